@@ -1,0 +1,19 @@
+// The container's compression: the lh5 method of the LHA archive format behind a 4-byte
+// little-endian signed expanded size.
+#pragma once
+
+#include "container/corrupt.hpp"
+
+#include <string>
+#include <string_view>
+
+namespace brisomat {
+
+// Appends the expanded bytes to target. A damaged bit stream raises ECorruptFile with
+// "Compressed file is corrupt"; target then keeps only what it held before.
+void LZHDecode(std::string_view compressed, std::string& target);
+
+// The payload LZHDecode reads back as data.
+std::string LZHEncode(std::string_view data);
+
+} // namespace brisomat

@@ -1,0 +1,176 @@
+#include "container/zbstreams.hpp"
+
+#include "container/blowfish.hpp"
+#include "container/lzh.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace brisomat {
+
+namespace {
+
+// Windows-1252 case folding: A-Z, the accented capitals 0xC0-0xDE except the multiplication
+// sign, and the pairs S/s, OE/oe, Z/z with caron and Y with diaeresis.
+unsigned char Klein(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return static_cast<unsigned char>(c + 0x20);
+    switch (c) {
+    case 0x8A:
+        return 0x9A;
+    case 0x8C:
+        return 0x9C;
+    case 0x8E:
+        return 0x9E;
+    case 0x9F:
+        return 0xFF;
+    default:
+        return c;
+    }
+}
+
+// Reads the little-endian fields of the collection image; running past its end is damage.
+class TAbbildLeser {
+public:
+    explicit TAbbildLeser(const std::string& abbild) : Abbild(abbild) {}
+
+    bool Rest(std::size_t n) const { return n <= Abbild.size() - Pos; }
+    std::uint32_t Zahl(std::size_t bytes) {
+        if (!Rest(bytes))
+            throw ECorruptFile();
+        std::uint32_t wert = 0;
+        for (std::size_t i = bytes; i-- > 0;)
+            wert = (wert << 8) | static_cast<unsigned char>(Abbild[Pos + i]);
+        Pos += bytes;
+        return wert;
+    }
+    std::int32_t Int32() { return static_cast<std::int32_t>(Zahl(4)); }
+    std::string Bytes(std::size_t n) {
+        if (!Rest(n))
+            throw ECorruptFile();
+        std::string teil = Abbild.substr(Pos, n);
+        Pos += n;
+        return teil;
+    }
+
+private:
+    const std::string& Abbild;
+    std::size_t Pos = 0;
+};
+
+bool SignaturStimmt(const std::string& daten) {
+    return daten.size() >= sizeof ContainerSignatur &&
+           std::memcmp(daten.data(), ContainerSignatur, sizeof ContainerSignatur) == 0;
+}
+
+} // namespace
+
+bool TOhneGrossKlein::operator()(const std::string& a, const std::string& b) const {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return Klein(static_cast<unsigned char>(x)) < Klein(static_cast<unsigned char>(y));
+    });
+}
+
+void TZbStreams::Clear() {
+    Streams.clear();
+}
+
+void TZbStreams::LoadFromFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("Cannot open file \"" + path + "\".");
+    LoadFromStream(in);
+}
+
+void TZbStreams::LoadFromStream(std::istream& in) {
+    LoadFromBytes(
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+}
+
+// Markers, then decryption, expansion and the directory. Damage found before the directory
+// is read leaves the collection as it was; later damage leaves it empty.
+void TZbStreams::LoadFromBytes(const std::string& bytes) {
+    if (bytes.size() < MarkenLaenge)
+        Defekt();
+    const bool komprimiert = bytes[0] == MarkeKomprimiert;
+    const bool verschluesselt = bytes[1] == MarkeVerschluesselt;
+    std::string nutzdaten = bytes.substr(MarkenLaenge);
+    std::string schluessel = Key;
+    if (verschluesselt) {
+        schluessel = OnAskForKey ? OnAskForKey(*this) : Key;
+        try {
+            BlowfishDecryptStream(nutzdaten, schluessel);
+        } catch (const std::exception&) {
+            Defekt();
+        }
+    }
+    const std::string abbild = Entpacken(std::move(nutzdaten), komprimiert);
+    if (!SignaturStimmt(abbild))
+        Defekt();
+    Clear();
+    try {
+        VerzeichnisLesen(abbild);
+    } catch (const ECorruptFile&) {
+        Clear();
+        Defekt();
+    }
+    Key = schluessel;
+    Compressed = komprimiert;
+    Encrypted = verschluesselt;
+}
+
+std::string TZbStreams::Entpacken(std::string nutzdaten, bool komprimiert) {
+    if (!komprimiert)
+        return nutzdaten;
+    std::string abbild;
+    try {
+        LZHDecode(nutzdaten, abbild);
+    } catch (const ECorruptFile&) {
+        Defekt();
+    }
+    return abbild;
+}
+
+// N entries of name length (16 bits), name, size (signed 32 bits) and bytes. A negative
+// count or size, or fields running past the image, are damage; of two equal names (letter
+// case ignored) the first stays.
+void TZbStreams::VerzeichnisLesen(const std::string& abbild) {
+    TAbbildLeser leser(abbild);
+    leser.Bytes(sizeof ContainerSignatur);
+    const std::int32_t anzahl = leser.Int32();
+    if (anzahl < 0)
+        throw ECorruptFile();
+    for (std::int32_t i = 0; i < anzahl; ++i) {
+        std::string name = leser.Bytes(leser.Zahl(2));
+        const std::int32_t groesse = leser.Int32();
+        if (groesse < 0)
+            throw ECorruptFile();
+        Streams.emplace(std::move(name), leser.Bytes(static_cast<std::size_t>(groesse)));
+    }
+}
+
+void TZbStreams::Defekt() {
+    if (OnCorrupt)
+        OnCorrupt(*this);
+    throw ECorruptFile();
+}
+
+void TZbStreams::GetStream(const std::string& name, std::string& target) const {
+    if (name.empty())
+        return;
+    const auto it = Streams.find(name);
+    if (it != Streams.end())
+        target += it->second;
+}
+
+std::vector<TStreamGroesse> TZbStreams::Verzeichnis() const {
+    std::vector<TStreamGroesse> liste;
+    for (const auto& [name, daten] : Streams)
+        liste.push_back({name, daten.size()});
+    return liste;
+}
+
+} // namespace brisomat
