@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each for the given time, one after the
+# other, starting from a seed corpus of real containers packed from the sample streams.
+# usage: scripts/fuzz.sh SECONDS [TARGET...]   (build folder: $FUZZ_BUILD, default build-fuzz)
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
+shift
+targets=("$@")
+((${#targets[@]})) || targets=(fuzz_zbstreams fuzz_zbstreams_scrambled fuzz_lzhdecode)
+build=${FUZZ_BUILD:-$top/build-fuzz}
+
+CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DBRISOMAT_FUZZ=ON -DBRISOMAT_GUI=OFF \
+    -DBRISOMAT_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --target brisomat-cli "${targets[@]}" -j2
+
+# Seeds: the sample streams packed in every form, unscrambled and scrambled, and as bare
+# lh5 payloads.
+cli=$build/brisomat-cli
+seeds=$build/seeds
+mkdir -p "$seeds/scrambled" "$seeds/plain" "$seeds/lzh"
+streams=()
+for f in "$top"/data/*.txt; do
+    streams+=("$(basename "$f" .txt)=$f")
+    "$cli" lzh-encode "$f" "$seeds/lzh/$(basename "$f" .txt)"
+done
+for form in "" "--stored"; do
+    for key in "" "Fuzz"; do
+        name=packed${form}${key:+-key}
+        "$cli" pack -o "$seeds/scrambled/$name" $form ${key:+--encrypt $key} "${streams[@]}"
+        "$cli" unscramble --key provider "$seeds/scrambled/$name" "$seeds/plain/$name"
+    done
+done
+
+for target in "${targets[@]}"; do
+    case $target in
+    fuzz_zbstreams) seed=$seeds/plain ;;
+    fuzz_zbstreams_scrambled) seed=$seeds/scrambled ;;
+    fuzz_lzhdecode) seed=$seeds/lzh ;;
+    *) echo "unknown target $target" >&2; exit 2 ;;
+    esac
+    corpus=$build/corpus/$target
+    artifacts=$build/artifacts/$target/
+    mkdir -p "$corpus" "$artifacts"
+    echo "== $target for ${seconds}s"
+    "$build/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
+        -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts" \
+        "$corpus" "$seed" 2>&1 | tee "$build/$target.log" | grep -E '^(#[0-9]+.*(DONE|INITED)|stat::|==|SUMMARY)' || true
+    ls "$artifacts" | sed "s|^|finding: $artifacts|"
+done

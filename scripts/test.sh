@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the normal and the sanitizer build, and runs every test
+# of both.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+"$top/scripts/deps.sh"
+"$top/scripts/build.sh" "$top/build"
+"$top/scripts/build.sh" "$top/build-asan" -DBRISOMAT_SANITIZE=ON -DBRISOMAT_BENCH=OFF
+export QT_QPA_PLATFORM=offscreen
+status=0
+echo "== normal build"
+ctest --test-dir "$top/build" --output-on-failure -j2 --timeout 300 || status=1
+echo "== sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer)"
+ASAN_OPTIONS=detect_leaks=1 LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp" \
+    ctest --test-dir "$top/build-asan" --output-on-failure -j2 --timeout 600 || status=1
+exit $status

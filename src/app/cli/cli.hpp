@@ -1,0 +1,77 @@
+// The command-line front end: global options, the command table and the helpers every
+// command uses to read its options and print.
+#pragma once
+
+#include "data/clock.hpp"
+#include "data/loader.hpp"
+#include "settings/ini_file.hpp"
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace brisomat::cli {
+
+// Wrong usage: exit status 2 with the usage text.
+class TAufrufFehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The work failed: exit status 1 with "brisomat-cli: " and the message.
+class TArbeitsFehler : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TKontext {
+public:
+    TKontext(std::string datenOrdner, std::optional<std::string> iniPfad, std::unique_ptr<IUhr> uhr,
+             std::ostream& aus, std::ostream& fehler);
+
+    const std::string& DatenOrdner() const { return Datenordner; }
+    const IUhr& Uhr() const { return *UhrQuelle; }
+    // The settings file given with --ini, or an empty one (every key at its default);
+    // the CLI never writes it.
+    const TIniDatei& Ini() const { return *IniDatei; }
+    // The provider data, read on first use.
+    TDatenbestand& Daten();
+
+    std::ostream& Aus;
+    std::ostream& Fehler;
+
+private:
+    std::string Datenordner;
+    std::unique_ptr<IUhr> UhrQuelle;
+    std::unique_ptr<TIniDatei> IniDatei;
+    std::optional<TDatenbestand> Datenbestand;
+};
+
+// The arguments of one command, consumed as they are read; what is left is a usage error.
+class TArgumente {
+public:
+    explicit TArgumente(std::vector<std::string> argumente) : Rest(std::move(argumente)) {}
+    // Removes the flag when present.
+    bool Schalter(const std::string& name);
+    // Removes "name VALUE" and returns VALUE; a flag without its value is a usage error.
+    std::optional<std::string> Wert(const std::string& name);
+    // Removes and returns the remaining positional arguments.
+    std::vector<std::string> Positionen();
+    // Fails with a usage error when anything is left.
+    void Fertig() const;
+
+private:
+    std::vector<std::string> Rest;
+};
+
+// Reads a whole number given on the command line; a usage error when it is none.
+int ZahlArgument(const std::string& option, const std::string& text);
+// Prints a Windows-1252 text as UTF-8.
+void Ausgeben(std::ostream& aus, const std::string& text);
+
+using TBefehl = int (*)(TKontext&, TArgumente&);
+
+} // namespace brisomat::cli

@@ -1,0 +1,126 @@
+// The data maintainers' tools: pack and unpack provider data files, the file scrambler and
+// the lh5 payload codec.
+#include "app/cli/commands.hpp"
+
+#include "container/container_writer.hpp"
+#include "container/lzh.hpp"
+#include "container/scrambler.hpp"
+#include "container/zbstreams.hpp"
+#include "data/codepage.hpp"
+#include "data/files.hpp"
+
+#include <ostream>
+
+namespace brisomat::cli {
+
+namespace {
+
+std::string Einlesen(const std::string& pfad) {
+    std::optional<std::string> inhalt = DateiLesen(pfad);
+    if (!inhalt)
+        throw TArbeitsFehler("Cannot open file \"" + pfad + "\".");
+    return std::move(*inhalt);
+}
+
+void Schreiben(const std::string& pfad, const std::string& inhalt) {
+    if (!DateiErsetzen(pfad, inhalt))
+        throw TArbeitsFehler("Cannot create file \"" + pfad + "\".");
+}
+
+// Exactly the two positional arguments IN OUT.
+std::pair<std::string, std::string> EinAus(TArgumente& argumente) {
+    const std::vector<std::string> pfade = argumente.Positionen();
+    if (pfade.size() != 2)
+        throw TAufrufFehler("needs IN OUT");
+    return {pfade[0], pfade[1]};
+}
+
+// NAME=PATH: the stream name (a Windows-1252 text in the container) and the file's bytes.
+TStreamEintrag StreamAusArgument(const std::string& argument) {
+    const std::size_t gleich = argument.find('=');
+    if (gleich == std::string::npos || gleich == 0)
+        throw TAufrufFehler("expected NAME=PATH, not '" + argument + "'");
+    return {Utf8ToCp1252(argument.substr(0, gleich)), Einlesen(argument.substr(gleich + 1))};
+}
+
+std::uint16_t StartschluesselArgument(TArgumente& argumente) {
+    const std::optional<std::string> art = argumente.Wert("--key");
+    if (art == "provider")
+        return StartschluesselAnbieter;
+    if (art == "areacode")
+        return StartschluesselVorwahl;
+    throw TAufrufFehler("--key needs provider or areacode");
+}
+
+} // namespace
+
+int BefehlPack(TKontext&, TArgumente& argumente) {
+    const std::optional<std::string> ziel = argumente.Wert("-o");
+    const bool gespeichert = argumente.Schalter("--stored");
+    const std::string schluessel = Utf8ToCp1252(argumente.Wert("--encrypt").value_or(""));
+    const std::vector<std::string> paare = argumente.Positionen();
+    if (!ziel || paare.empty())
+        throw TAufrufFehler("pack needs -o FILE and at least one NAME=PATH");
+    std::vector<TStreamEintrag> streams;
+    for (const std::string& paar : paare)
+        streams.push_back(StreamAusArgument(paar));
+    std::string datei = ContainerSchreiben(streams, !gespeichert, schluessel);
+    ScrambleBuffer(datei, StartschluesselAnbieter);
+    Schreiben(*ziel, datei);
+    return 0;
+}
+
+int BefehlUnpack(TKontext& kontext, TArgumente& argumente) {
+    const std::optional<std::string> stream = argumente.Wert("--stream");
+    const std::optional<std::string> schluessel = argumente.Wert("--key");
+    const std::vector<std::string> pfade = argumente.Positionen();
+    if (pfade.size() != 1)
+        throw TAufrufFehler("unpack needs FILE");
+    std::string datei = Einlesen(pfade[0]);
+    UnscrambleBuffer(datei, StartschluesselAnbieter);
+    TZbStreams container;
+    container.Key = Utf8ToCp1252(schluessel.value_or(""));
+    container.LoadFromBytes(datei);
+    if (!stream) {
+        for (const TStreamGroesse& s : container.Verzeichnis())
+            Ausgeben(kontext.Aus, s.Name + "\t" + std::to_string(s.Groesse) + "\n");
+        return 0;
+    }
+    const std::string name = Utf8ToCp1252(*stream);
+    if (!container.Enthaelt(name))
+        throw TArbeitsFehler("no stream named '" + name + "'");
+    std::string daten;
+    container.GetStream(name, daten);
+    kontext.Aus.write(daten.data(), static_cast<std::streamsize>(daten.size()));
+    return 0;
+}
+
+int BefehlScramble(TKontext&, TArgumente& argumente) {
+    const std::uint16_t startschluessel = StartschluesselArgument(argumente);
+    const auto [ein, aus] = EinAus(argumente);
+    ScrambleFile(ein, aus, startschluessel);
+    return 0;
+}
+
+int BefehlUnscramble(TKontext&, TArgumente& argumente) {
+    const std::uint16_t startschluessel = StartschluesselArgument(argumente);
+    const auto [ein, aus] = EinAus(argumente);
+    UnscrambleFile(ein, aus, startschluessel);
+    return 0;
+}
+
+int BefehlLzhEncode(TKontext&, TArgumente& argumente) {
+    const auto [ein, aus] = EinAus(argumente);
+    Schreiben(aus, LZHEncode(Einlesen(ein)));
+    return 0;
+}
+
+int BefehlLzhDecode(TKontext&, TArgumente& argumente) {
+    const auto [ein, aus] = EinAus(argumente);
+    std::string daten;
+    LZHDecode(Einlesen(ein), daten);
+    Schreiben(aus, daten);
+    return 0;
+}
+
+} // namespace brisomat::cli

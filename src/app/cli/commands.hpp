@@ -1,0 +1,16 @@
+// The commands of brisomat-cli, one function each (arguments after the command name).
+#pragma once
+
+#include "app/cli/cli.hpp"
+
+namespace brisomat::cli {
+
+int BefehlProviders(TKontext& kontext, TArgumente& argumente);
+int BefehlPack(TKontext& kontext, TArgumente& argumente);
+int BefehlUnpack(TKontext& kontext, TArgumente& argumente);
+int BefehlScramble(TKontext& kontext, TArgumente& argumente);
+int BefehlUnscramble(TKontext& kontext, TArgumente& argumente);
+int BefehlLzhEncode(TKontext& kontext, TArgumente& argumente);
+int BefehlLzhDecode(TKontext& kontext, TArgumente& argumente);
+
+} // namespace brisomat::cli

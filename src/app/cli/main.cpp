@@ -1,0 +1,108 @@
+// brisomat-cli: the program's core for scripts, data maintainers and tests.
+#include "app/cli/cli.hpp"
+#include "app/cli/commands.hpp"
+#include "app/version.hpp"
+#include "data/codepage.hpp"
+#include "data/convert.hpp"
+
+#include <array>
+#include <iostream>
+#include <unistd.h>
+
+namespace {
+
+using namespace brisomat;
+using namespace brisomat::cli;
+
+struct TBefehlEintrag {
+    const char* Name;
+    TBefehl Ausfuehren;
+};
+
+// Every command of the front end.
+constexpr std::array Befehle{
+    TBefehlEintrag{"providers", BefehlProviders},   TBefehlEintrag{"pack", BefehlPack},
+    TBefehlEintrag{"unpack", BefehlUnpack},         TBefehlEintrag{"scramble", BefehlScramble},
+    TBefehlEintrag{"unscramble", BefehlUnscramble}, TBefehlEintrag{"lzh-encode", BefehlLzhEncode},
+    TBefehlEintrag{"lzh-decode", BefehlLzhDecode},
+};
+
+constexpr const char* Aufruf =
+    "usage: brisomat-cli [--data-dir DIR] [--ini FILE] [--now \"YYYY-MM-DD HH:MM:SS\"] "
+    "COMMAND [ARGS]\n"
+    "       brisomat-cli --version\n"
+    "commands: providers table cost zone report pack unpack scramble unscramble "
+    "lzh-encode lzh-decode\n";
+
+// The folder of the program file, with a trailing separator: the sample data lies there.
+std::string ProgrammOrdner() {
+    std::string pfad(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", pfad.data(), pfad.size());
+    if (n <= 0)
+        return "./";
+    pfad.resize(static_cast<std::size_t>(n));
+    return pfad.substr(0, pfad.rfind('/') + 1);
+}
+
+std::string MitTrenner(std::string ordner) {
+    if (!ordner.empty() && ordner.back() != '/')
+        ordner += '/';
+    return ordner;
+}
+
+int Ausfuehren(std::vector<std::string> argumente) {
+    std::string datenOrdner = ProgrammOrdner();
+    std::optional<std::string> iniPfad;
+    std::unique_ptr<IUhr> uhr = std::make_unique<TSystemUhr>();
+    std::size_t i = 0;
+    // Global options stand before the command.
+    for (; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        if (a == "--version") {
+            if (argumente.size() != 1)
+                throw TAufrufFehler("--version takes no arguments");
+            std::cout << ProgrammVersion << "\n";
+            return 0;
+        }
+        if (a != "--data-dir" && a != "--ini" && a != "--now")
+            break;
+        if (i + 1 >= argumente.size())
+            throw TAufrufFehler("option " + a + " needs a value");
+        const std::string wert = argumente[++i];
+        if (a == "--data-dir") {
+            datenOrdner = MitTrenner(Utf8ToCp1252(wert));
+        } else if (a == "--ini") {
+            iniPfad = wert;
+        } else {
+            TZeitpunkt zeit;
+            if (!ZeitpunktLesen(wert, zeit))
+                throw TAufrufFehler("--now needs \"YYYY-MM-DD HH:MM:SS\", not '" + wert + "'");
+            uhr = std::make_unique<TFesteUhr>(zeit);
+        }
+    }
+    if (i == argumente.size())
+        throw TAufrufFehler("no command given");
+    for (const auto& befehl : Befehle) {
+        if (argumente[i] != befehl.Name)
+            continue;
+        TArgumente rest({argumente.begin() + static_cast<long>(i) + 1, argumente.end()});
+        TKontext kontext(datenOrdner, iniPfad, std::move(uhr), std::cout, std::cerr);
+        return befehl.Ausfuehren(kontext, rest);
+    }
+    throw TAufrufFehler("unknown command " + argumente[i]);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Ausfuehren({argv + 1, argv + argc});
+    } catch (const TAufrufFehler& e) {
+        std::cerr << "brisomat-cli: " << e.what() << "\n" << Aufruf;
+        return 2;
+    } catch (const std::exception& e) {
+        // Messages of the core are Windows-1252; the terminal speaks UTF-8.
+        std::cerr << "brisomat-cli: " << Cp1252ToUtf8(e.what()) << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,24 @@
+// The desktop program: one main window on the user-interface thread.
+#include "app/gui/main_window.hpp"
+#include "app/startup.hpp"
+#include "app/version.hpp"
+
+#include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(brisomat::ProgrammName));
+    const std::string programmOrdner = QApplication::applicationDirPath().toStdString() + "/";
+    const QString konfiguration =
+        QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    QDir().mkpath(konfiguration);
+    brisomat::TSystemUhr uhr;
+    const brisomat::TProgrammUmgebung umgebung{
+        programmOrdner,
+        brisomat::EinstellungsPfad(programmOrdner, konfiguration.toStdString() + "/"), &uhr};
+    brisomat::TForm1 fenster(umgebung);
+    fenster.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,65 @@
+#include "app/startup.hpp"
+
+#include "data/files.hpp"
+#include "data/loader.hpp"
+
+namespace brisomat {
+
+std::string EinstellungsPfad(const std::string& programmOrdner,
+                             const std::string& konfigurationsOrdner) {
+    if (OrdnerBeschreibbar(programmOrdner))
+        return programmOrdner + EinstellungsDateiName;
+    return konfigurationsOrdner + EinstellungsDateiName;
+}
+
+std::string DatenverzeichnisBestimmen(TIniDatei& ini, const std::string& programmOrdner) {
+    const std::string datenverzeichnis = ini.ReadString(Einstellung::Daten);
+    if (datenverzeichnis.empty())
+        return programmOrdner;
+    if (DateiExistiert(datenverzeichnis + AnbieterDatei))
+        return datenverzeichnis;
+    ini.WriteString(Einstellung::Daten, programmOrdner);
+    ini.UpdateFile();
+    return programmOrdner;
+}
+
+void AuswahlAnwenden(TAnbieter& liste, const std::string& wert) {
+    if (wert == WertFehlt)
+        return;
+    for (int i = 0; i < liste.Count(); ++i)
+        liste.SetAktiv(i, static_cast<std::size_t>(i) < wert.size() &&
+                              wert[static_cast<std::size_t>(i)] == '1');
+}
+
+std::string AuswahlText(const TAnbieter& liste) {
+    std::string text;
+    for (int i = 0; i < liste.Count(); ++i)
+        text += liste.IsAktiv(i) ? '1' : '0';
+    return text;
+}
+
+TVoreinstellungen VoreinstellungenLesen(const TIniDatei& ini) {
+    TVoreinstellungen v;
+    v.DauerStd = ini.ReadInteger(Einstellung::DauerStd);
+    v.DauerMin = ini.ReadInteger(Einstellung::DauerMin);
+    v.DauerSek = ini.ReadInteger(Einstellung::DauerSek);
+    v.Tarifbereich = ini.ReadInteger(Einstellung::Tarifbereich);
+    v.Ausland = ini.ReadInteger(Einstellung::Ausland);
+    v.Farbig = ini.ReadBool(Einstellung::Farbig);
+    v.Taktung = ini.ReadBool(Einstellung::Taktung);
+    v.Digitaluhr = ini.ReadBool(Einstellung::Digitaluhr);
+    v.Wahlhilfe = ini.ReadBool(Einstellung::Wahlhilfe);
+    v.Automatisch = ini.ReadBool(Einstellung::Automatisch);
+    v.Prefix = ini.ReadString(Einstellung::Prefix);
+    v.Fenstergroesse = ini.ReadBool(Einstellung::Fenstergroesse);
+    v.Update = ini.ReadBool(Einstellung::Update);
+    v.FensterWidth = ini.ReadInteger(Einstellung::FensterWidth);
+    v.FensterHeight = ini.ReadInteger(Einstellung::FensterHeight);
+    return v;
+}
+
+int TagAusWochentag(int wochentag) {
+    return (wochentag == 0 || wochentag == 6) ? TagWochenende : TagWerktag;
+}
+
+} // namespace brisomat

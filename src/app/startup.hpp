@@ -1,0 +1,52 @@
+// The rules of the start and shutdown sequences that do not depend on the window:
+// where the files are, which data directory counts, and how the user's settings read.
+#pragma once
+
+#include "data/model.hpp"
+#include "settings/ini_file.hpp"
+
+#include <string>
+
+namespace brisomat {
+
+inline constexpr const char* EinstellungsDateiName = "Kalvino.ini";
+
+// Next to the program file when that folder is writable (a portable install); otherwise
+// in the user's configuration folder. Both folders end with a separator.
+std::string EinstellungsPfad(const std::string& programmOrdner,
+                             const std::string& konfigurationsOrdner);
+
+// [Verzeichnisse] Daten names the data directory when it holds "Anbieter.dat"; a value
+// naming a directory without it is reset to the program directory at once.
+std::string DatenverzeichnisBestimmen(TIniDatei& ini, const std::string& programmOrdner);
+
+// [Option] Festnetz / Internet: one "1"/"0" per provider in list order. "ERROR" (the key
+// is missing) changes nothing; positions past the end of the text count as "0".
+void AuswahlAnwenden(TAnbieter& liste, const std::string& wert);
+std::string AuswahlText(const TAnbieter& liste);
+
+// The presets and options read at the end of the start sequence.
+struct TVoreinstellungen {
+    int DauerStd = 0;
+    int DauerMin = 10;
+    int DauerSek = 1;
+    int Tarifbereich = 0;
+    int Ausland = 0;
+    bool Farbig = true;
+    bool Taktung = true;
+    bool Digitaluhr = true;
+    bool Wahlhilfe = true;
+    bool Automatisch = false;
+    std::string Prefix = "0";
+    bool Fenstergroesse = false;
+    bool Update = false;
+    int FensterWidth = 571;
+    int FensterHeight = 511;
+};
+TVoreinstellungen VoreinstellungenLesen(const TIniDatei& ini);
+
+// Day type at start and when real-time mode follows the clock: Monday to Friday 0,
+// Saturday and Sunday 1.
+int TagAusWochentag(int wochentag);
+
+} // namespace brisomat

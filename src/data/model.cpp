@@ -1,0 +1,45 @@
+#include "data/model.hpp"
+
+namespace brisomat {
+
+std::string AnzeigeName(const TAnbieterDaten& daten) {
+    if (daten.Namenszusatz.empty())
+        return daten.Name;
+    return daten.Name + " (" + daten.Namenszusatz + ")";
+}
+
+TAnbieter::TAnbieter(std::vector<TAnbieterDaten> daten, std::string datenstand)
+    : Daten(std::move(daten)), Datenstand(std::move(datenstand)) {}
+
+void TAnbieter::SetAktuell(int i) {
+    if (i >= 0 && i < Count())
+        Aktuell = i;
+}
+
+int TAnbieter::IndexOf(const std::string& name) const {
+    for (int i = 0; i < Count(); ++i)
+        if (Daten[static_cast<std::size_t>(i)].Name == name)
+            return i;
+    return Count() - 1;
+}
+
+int TInternetAnbieter::IndexOf(const std::string& name) const {
+    if (name.find('(') == std::string::npos)
+        return TAnbieter::IndexOf(name);
+    for (int i = 0; i < Count(); ++i) {
+        const auto& daten = Daten[static_cast<std::size_t>(i)];
+        if (daten.Name + " (" + daten.Namenszusatz + ")" == name)
+            return i;
+    }
+    return Count() - 1;
+}
+
+int TarifindexAusBereich(int tarifbereich) {
+    if (tarifbereich == TarifbereichOrt)
+        return TarifindexOrt;
+    if (tarifbereich == TarifbereichInternet)
+        return TarifindexInternet;
+    return tarifbereich - 1;
+}
+
+} // namespace brisomat

@@ -1,0 +1,169 @@
+// The provider records, the two provider lists, the country table and the calculation
+// record that the whole program computes with.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brisomat {
+
+// A text field of fixed capacity: a longer text is cut to its first N bytes when stored.
+template <std::size_t N> class TKurzText {
+public:
+    TKurzText() = default;
+    TKurzText(const std::string& text) : Text(text.substr(0, N)) {}
+    TKurzText(const char* text) : TKurzText(std::string(text)) {}
+    TKurzText& operator=(const std::string& text) {
+        Text = text.substr(0, N);
+        return *this;
+    }
+    TKurzText& operator=(const char* text) { return *this = std::string(text); }
+    operator const std::string&() const { return Text; }
+    const std::string& str() const { return Text; }
+    bool empty() const { return Text.empty(); }
+    std::size_t size() const { return Text.size(); }
+    bool operator==(const TKurzText&) const = default;
+    friend bool operator==(const TKurzText& a, const std::string& b) { return a.Text == b; }
+    friend bool operator==(const TKurzText& a, const char* b) { return a.Text == b; }
+    friend std::string operator+(const TKurzText& a, const std::string& b) { return a.Text + b; }
+    friend std::string operator+(const std::string& a, const TKurzText& b) { return a + b.Text; }
+    friend std::string operator+(const TKurzText& a, const char* b) { return a.Text + b; }
+    friend std::string operator+(const char* a, const TKurzText& b) { return a + b.Text; }
+
+private:
+    std::string Text;
+};
+
+// One tariff line: billing increments, fee, and band strings by day type.
+struct TTarife {
+    std::string Takt;
+    std::string Entgelt;
+    std::string Werktag;
+    std::string Wochenende;
+    std::string Sonntag;
+    bool operator==(const TTarife&) const = default;
+};
+
+// Tariff lines of a fixed-network provider, by Tarifindex.
+inline constexpr int TarifzeilenFestnetz = 10;
+inline constexpr int TarifindexOrt = 9;
+inline constexpr int TarifindexInternet = 8;
+inline constexpr int TarifindexFern = 2;
+
+// One provider; a record holds either the fixed-network or the internet part (`Internet`).
+struct TAnbieterDaten {
+    bool Aktiv = false;
+    std::int64_t Nummer = 0;
+    TKurzText<50> Name;
+    bool Anmeldung = false;
+    bool Regional = false;
+    TKurzText<100> Homepage;
+    TKurzText<100> Zusatzangabe;
+    std::string Besonderheiten;
+    std::vector<TTarife> Tarife;
+    bool Zusatzmerker = false;
+    std::string AuslandTakt;
+    bool Internet = false;
+    // fixed network
+    TKurzText<10> Netzvorwahl;
+    TKurzText<20> Hotline;
+    bool CallByCall = false;
+    bool PreSelection = false;
+    bool Merker = false;
+    // internet
+    TKurzText<50> Namenszusatz;
+    TKurzText<20> Einwahlnummer;
+    TKurzText<50> Benutzername;
+    TKurzText<50> Kennwort;
+    TKurzText<10> Grundgebuehr;
+    std::int32_t Freistunden = 0;
+};
+
+// "Name" or "Name (Namenszusatz)", as lists of internet providers show them.
+std::string AnzeigeName(const TAnbieterDaten& daten);
+
+// A provider list: records in file order, a selection flag each.
+class TAnbieter {
+public:
+    TAnbieter() = default;
+    explicit TAnbieter(std::vector<TAnbieterDaten> daten, std::string datenstand = {});
+    virtual ~TAnbieter() = default;
+
+    int Count() const { return static_cast<int>(Daten.size()); }
+    // A full copy of record i; changing it leaves the list unchanged.
+    TAnbieterDaten GetDaten(int i) const { return Daten.at(static_cast<std::size_t>(i)); }
+    // Read access without the copy, for loops that only look.
+    const TAnbieterDaten& Eintrag(int i) const { return Daten.at(static_cast<std::size_t>(i)); }
+    void SetAktuell(int i);
+    int GetAktuell() const { return Aktuell; }
+    bool IsAktiv(int i) const { return Daten.at(static_cast<std::size_t>(i)).Aktiv; }
+    void SetAktiv(int i, bool aktiv) { Daten.at(static_cast<std::size_t>(i)).Aktiv = aktiv; }
+    // The first record of that name; Count() − 1 when none has it (−1 for an empty list).
+    virtual int IndexOf(const std::string& name) const;
+    const std::string& GetDatenstand() const { return Datenstand; }
+
+protected:
+    std::vector<TAnbieterDaten> Daten;
+    int Aktuell = 0;
+    std::string Datenstand;
+};
+
+class TFestnetzAnbieter : public TAnbieter {
+public:
+    using TAnbieter::TAnbieter;
+};
+
+class TInternetAnbieter : public TAnbieter {
+public:
+    using TAnbieter::TAnbieter;
+    // A text with "(" is compared with every record's display form "Name (Namenszusatz)".
+    int IndexOf(const std::string& name) const override;
+};
+
+struct TLand {
+    std::int32_t Zeile = 0;
+    TKurzText<10> Vorwahl;
+    TKurzText<40> Name;
+    TKurzText<10> Zone;
+};
+
+// The country table: the countries and every line of the country stream.
+struct TAusland {
+    std::vector<TLand> Laender;
+    std::vector<std::string> Zeilen;
+};
+
+// Day types.
+inline constexpr int TagWerktag = 0;
+inline constexpr int TagWochenende = 1;
+inline constexpr int TagSonntag = 2;
+
+// The current query and display settings.
+struct TParameter {
+    std::int32_t Tag = 0;
+    std::int32_t Stunde = 0;
+    std::int32_t Tarifindex = 0;
+    std::int32_t Dauer = 0;
+    std::int32_t Land = 0;
+    bool Ausland = false;
+    bool Echtzeit = false;
+    bool Farbig = true;
+    bool Taktung = true;
+    bool Digitaluhr = true;
+    bool Automatisch = false;
+    std::string Prefix = "0";
+    bool Fenstergroesse = false;
+    bool NamenAktualisieren = false;
+    bool Neuberechnen = false;
+    bool Wahlhilfe = true;
+    bool Update = false;
+};
+
+// Items of the zone list (Tarifbereich) and the tariff lines they select.
+inline constexpr int TarifbereichOrt = 0;
+inline constexpr int TarifbereichInternet = 8;
+inline constexpr int TarifbereichAnzahl = 9;
+int TarifindexAusBereich(int tarifbereich);
+
+} // namespace brisomat

@@ -1,0 +1,52 @@
+// Field cutting, duration texts and billing-increment display texts shared by every reader
+// of the data files and every report writer. Texts are Windows-1252 byte strings; positions
+// count from 1 in the comments, as the data formats describe them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace brisomat {
+
+struct THTMLFont {
+    std::string CssClass;
+    std::string Face;
+    std::string Size;
+};
+
+struct TDauerTexte {
+    std::string Stunden;
+    std::string Minuten;
+    std::string Sekunden;
+};
+
+// The text after the first separator; the whole text when there is none.
+std::string TextNach(const std::string& separator, const std::string& text);
+// The text before the first separator; empty when there is none.
+std::string TextVor(const std::string& separator, const std::string& text);
+// The text before the first separator; the whole text when there is none.
+std::string TextVorOderGanz(const std::string& separator, const std::string& text);
+// "7" -> "07"; texts of two or more characters unchanged.
+std::string Zweistellig(const std::string& text);
+// Every occurrence of the one-character text removed.
+std::string ZeichenEntfernen(const std::string& zeichen, const std::string& text);
+// hours × 3600 + minutes × 60 + seconds; EConvertError for a text that is no integer.
+int DauerInSekunden(const std::string& stunden, const std::string& minuten,
+                    const std::string& sekunden);
+TDauerTexte SekundenZerlegen(int sekunden);
+// Display text of a billing-increment code: short form for the rate table column,
+// long form naming the common increments; empty for codes not in the table.
+std::string TaktText(const std::string& takt, bool langform);
+// Index of the first item equal to the text, -1 when absent.
+int ListenIndex(const std::vector<std::string>& liste, const std::string& text);
+bool ListenGleich(const std::vector<std::string>& a, const std::vector<std::string>& b,
+                  std::uint16_t erster, std::uint16_t letzter);
+// A number text with the separator as its decimal point.
+std::string Dezimaltrenner(const std::string& separator, const std::string& zahl);
+std::string HTMLFontTag(const THTMLFont& font, const std::string& text);
+// A text shorter than the width gets the fill appended (width − length + 1) times.
+std::string Auffuellen(const std::string& text, int breite, const std::string& fuellung);
+int AufVielfaches(int wert, int schritt);
+
+} // namespace brisomat

@@ -1,0 +1,47 @@
+// Every key of the settings file "Kalvino.ini" with its section and default. Readers and
+// writers name a key only through this table.
+#pragma once
+
+namespace brisomat {
+
+struct TEinstellung {
+    const char* Sektion;
+    const char* Schluessel; // Windows-1252 bytes
+    const char* Vorgabe;    // default when the key is missing
+    // The settings dialog's own default where it differs from the one above, else nullptr.
+    const char* DialogVorgabe = nullptr;
+};
+
+// Marks a missing key where "no value" must differ from every stored value.
+inline constexpr const char* WertFehlt = "ERROR";
+
+namespace Einstellung {
+inline constexpr TEinstellung Daten{"Verzeichnisse", "Daten", ""};
+inline constexpr TEinstellung Festnetz{"Option", "Festnetz", WertFehlt};
+inline constexpr TEinstellung Internet{"Option", "Internet", WertFehlt};
+inline constexpr TEinstellung DauerStd{"Voreinstellungen", "DauerStd", "0"};
+inline constexpr TEinstellung DauerMin{"Voreinstellungen", "DauerMin", "10"};
+inline constexpr TEinstellung DauerSek{"Voreinstellungen", "DauerSek", "1"};
+inline constexpr TEinstellung Tarifbereich{"Voreinstellungen", "Tarifbereich", "0"};
+inline constexpr TEinstellung Ausland{"Voreinstellungen", "Ausland", "0"};
+inline constexpr TEinstellung FensterWidth{"Voreinstellungen", "FensterWidth", "571"};
+inline constexpr TEinstellung FensterHeight{"Voreinstellungen", "FensterHeight", "511"};
+inline constexpr TEinstellung Farbig{"Diverses", "Farbig", "1"};
+inline constexpr TEinstellung Taktung{"Diverses", "Taktung", "1"};
+inline constexpr TEinstellung Digitaluhr{"Diverses", "Digitaluhr", "1"};
+inline constexpr TEinstellung Fenstergroesse{"Diverses",
+                                             "Fenstergr\xF6\xDF"
+                                             "e",
+                                             "0"};
+inline constexpr TEinstellung Update{"Diverses", "Update", "0"};
+inline constexpr TEinstellung MobilnummernAn{"Diverses", "MobilnummernAn", "0"};
+inline constexpr TEinstellung Wahlhilfe{"LCR", "Wahlhilfe", "1"};
+inline constexpr TEinstellung Automatisch{"LCR", "Automatisch", "0", "1"};
+inline constexpr TEinstellung Prefix{"LCR", "Prefix", "0"};
+inline constexpr TEinstellung Auswahl{"LCR", "Auswahl", "1"};
+// The zone detection tells a missing own area code by "ERROR"; the dialog shows it empty.
+inline constexpr TEinstellung Vorwahl{"LCR", "Vorwahl", WertFehlt, ""};
+
+} // namespace Einstellung
+
+} // namespace brisomat

@@ -1,0 +1,65 @@
+#include "data/model.hpp"
+
+#include <gtest/gtest.h>
+
+namespace brisomat {
+namespace {
+
+TAnbieterDaten Anbieter(const std::string& name, const std::string& zusatz = {}) {
+    TAnbieterDaten d;
+    d.Name = name;
+    d.Namenszusatz = zusatz;
+    return d;
+}
+
+TEST(Kurztext, WirdBeimSpeichernAufKapazitaetGekuerzt) {
+    TAnbieterDaten d;
+    d.Name = std::string(60, 'x');
+    d.Netzvorwahl = "0101234567890";
+    d.Besonderheiten = std::string(300, 'y');
+    EXPECT_EQ(d.Name.size(), 50u);
+    EXPECT_EQ(d.Netzvorwahl, "0101234567");
+    EXPECT_EQ(d.Besonderheiten.size(), 300u);
+}
+
+TEST(Anbieterliste, IndexOfErsterTrefferSonstLetzterIndex) {
+    TFestnetzAnbieter liste({Anbieter("A"), Anbieter("B"), Anbieter("A"), Anbieter("C")});
+    EXPECT_EQ(liste.IndexOf("A"), 0);
+    EXPECT_EQ(liste.IndexOf("C"), 3);
+    EXPECT_EQ(liste.IndexOf("fehlt"), 3);
+    EXPECT_EQ(TFestnetzAnbieter().IndexOf("A"), -1);
+}
+
+TEST(Anbieterliste, InternetIndexOfMitNamenszusatz) {
+    TInternetAnbieter liste({Anbieter("Netz", "Tag"), Anbieter("Netz", "Nacht"), Anbieter("Web")});
+    EXPECT_EQ(liste.IndexOf("Netz (Nacht)"), 1);
+    EXPECT_EQ(liste.IndexOf("Netz"), 0);
+    // With a bracket every record is compared in its display form, "Web ()" included.
+    EXPECT_EQ(liste.IndexOf("Web (x)"), 2);
+    EXPECT_EQ(liste.IndexOf("Web"), 2);
+}
+
+TEST(Anbieterliste, GetDatenIstEineKopieUndSetAktuellPrueftGrenzen) {
+    TFestnetzAnbieter liste({Anbieter("A"), Anbieter("B")});
+    TAnbieterDaten kopie = liste.GetDaten(1);
+    kopie.Name = "geaendert";
+    kopie.Tarife.push_back({});
+    EXPECT_EQ(liste.GetDaten(1).Name, "B");
+    EXPECT_TRUE(liste.GetDaten(1).Tarife.empty());
+    liste.SetAktuell(1);
+    liste.SetAktuell(2);
+    liste.SetAktuell(-1);
+    EXPECT_EQ(liste.GetAktuell(), 1);
+    liste.SetAktiv(0, true);
+    EXPECT_TRUE(liste.IsAktiv(0));
+    EXPECT_FALSE(liste.IsAktiv(1));
+}
+
+TEST(Tarifbereich, AbbildungAufTarifindex) {
+    const int erwartet[TarifbereichAnzahl] = {9, 0, 1, 2, 3, 4, 5, 6, 8};
+    for (int bereich = 0; bereich < TarifbereichAnzahl; ++bereich)
+        EXPECT_EQ(TarifindexAusBereich(bereich), erwartet[bereich]) << bereich;
+}
+
+} // namespace
+} // namespace brisomat
