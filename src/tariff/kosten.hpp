@@ -1,0 +1,58 @@
+// What a call or an internet session costs with one provider: domestic calls by the
+// provider's own tariff lines, foreign calls by the country stream, and the one-piece
+// hourly cost of the tariff evaluation. Amounts are euro, durations whole seconds.
+//
+// A text in the tariff data that is not a number raises EConvertError; so does an index that
+// points outside the provider's tariff lines or the country table, and a time-unit tariff
+// whose unit length is 0. The rate table reports such a provider and goes on.
+#pragma once
+
+#include "data/clock.hpp"
+#include "data/model.hpp"
+
+#include <string>
+
+namespace brisomat {
+
+// The provider whose domestic Takt codes may be time-unit codes: its N is never read.
+inline constexpr const char* NetzvorwahlZeittakt = "01033";
+
+// The two numbers of a Takt code "F#N": the first block and every later block in seconds;
+// F = 0 marks a time-unit tariff whose N is the price of one unit.
+struct TTaktWerte {
+    double F = 0;
+    double N = 0;
+};
+
+// The value of the band string for hour 0 to 23: the price per minute, or the unit length
+// in seconds for a time-unit tariff; 0 when the value text is empty.
+double Minutenpreis(const std::string& band, int stunde);
+TTaktWerte TaktWerte(const std::string& takt);
+// Euro for one stretch of seconds under the Takt code at that price.
+double TaktKosten(int sekunden, const std::string& takt, double preis);
+// The hour of a 24-hour time text "H:MM:SS" or "HH:MM:SS".
+int StundeAusZeit(const std::string& zeit);
+// Seconds from the time to the end of its hour, 1 to 3600.
+int RestSekunden(const std::string& zeit);
+
+// A domestic call or internet session starting at the time text, with tariff line
+// `par.Tarifindex` of the provider. Today's weekday (Sunday table, midnight switch) comes
+// from the clock.
+double KostenInland(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
+                    const IUhr& uhr);
+
+// The provider's default band string for a world zone ("Euro 1" … "Welt 4"), with "#"
+// appended. `festnetzAnzahl` is the number of fixed-network providers: each zone block of
+// the country stream has one line per provider.
+std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const TAusland& ausland,
+                       int festnetzAnzahl);
+
+// A call to country `par.Land`, without fee. Works on the caller's copy of the record: a
+// Takt code found on the provider's line for the country is left in `rec.AuslandTakt`.
+double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
+                     const TAusland& ausland, int festnetzAnzahl, const IUhr& uhr);
+
+// A domestic call starting at the full hour `par.Stunde`, charged in one piece.
+double KostenStunde(const TAnbieterDaten& rec, const TParameter& par);
+
+} // namespace brisomat
