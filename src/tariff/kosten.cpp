@@ -2,6 +2,7 @@
 
 #include "data/convert.hpp"
 #include "data/text.hpp"
+#include "tariff/tarifzahlen.hpp"
 
 #include <algorithm>
 #include <array>
@@ -104,13 +105,13 @@ struct TGanzTakt {
 
 TGanzTakt TaktInland(const std::string& takt, const std::string& netzvorwahl) {
     // The time-unit provider's N is never read: its code may be "0#0.12".
-    const int f = StrToInt(TextVor("#", takt));
-    const int n = netzvorwahl == NetzvorwahlZeittakt ? 0 : StrToInt(TextNach("#", takt));
+    const int f = Ganzzahl(FeldVor(takt, '#'));
+    const int n = netzvorwahl == NetzvorwahlZeittakt ? 0 : Ganzzahl(FeldNach(takt, '#'));
     return {takt, f, n};
 }
 
 TGanzTakt TaktAusland(const std::string& takt) {
-    return {takt, StrToInt(TextVor("#", takt)), StrToInt(TextNach("#", takt))};
+    return {takt, Ganzzahl(FeldVor(takt, '#')), Ganzzahl(FeldNach(takt, '#'))};
 }
 
 // The next hour; after 23 comes 0, and from then on the working-day table applies when
@@ -156,40 +157,42 @@ double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzT
 
 // Fee text of a domestic call: empty none; "v" always; "v#1" only when Tag is 0; "v#2"
 // only when Tag is not 0; "v#0" fails; any other number after "#" charges nothing.
-double EntgeltInland(const std::string& text, int tag) {
-    const std::string entgelt = text.empty() ? "0" : text;
-    if (entgelt.find('#') == std::string::npos)
-        return StrToFloat(entgelt);
-    switch (StrToInt(TextNach("#", entgelt))) {
+double EntgeltInland(std::string_view text, int tag) {
+    const std::string_view entgelt = text.empty() ? "0" : text;
+    if (entgelt.find('#') == std::string_view::npos)
+        return Dezimalzahl(entgelt);
+    switch (Ganzzahl(FeldNach(entgelt, '#'))) {
     case EntgeltUngueltig:
-        return StrToFloat(entgelt);
+        return Dezimalzahl(entgelt);
     case EntgeltWerktags:
-        return tag == TagWerktag ? StrToFloat(TextVor("#", entgelt)) : 0;
+        return tag == TagWerktag ? Dezimalzahl(FeldVor(entgelt, '#')) : 0;
     case EntgeltSonstTags:
-        return tag != TagWerktag ? StrToFloat(TextVor("#", entgelt)) : 0;
+        return tag != TagWerktag ? Dezimalzahl(FeldVor(entgelt, '#')) : 0;
     default:
         return 0;
     }
 }
 
 // An amount of the hourly cost's fee: a decimal comma reads as the point.
-double Betrag(const std::string& text) {
-    return StrToFloat(Dezimaltrenner(".", text));
+double Betrag(std::string_view text) {
+    if (text.find(',') == std::string_view::npos)
+        return Dezimalzahl(text);
+    return Dezimalzahl(Dezimaltrenner(".", std::string(text)));
 }
 
 // Fee text of the hourly cost: as for a domestic call, but "v#1" is charged when Tag is
 // even (0 or 2) and "v#2" when it is odd.
-double EntgeltStunde(const std::string& text, int tag) {
-    if (text.find('#') == std::string::npos)
+double EntgeltStunde(std::string_view text, int tag) {
+    if (text.find('#') == std::string_view::npos)
         return text.empty() ? 0 : Betrag(text);
     const bool gerade = (tag & 1) == 0;
-    switch (StrToInt(TextNach("#", text))) {
+    switch (Ganzzahl(FeldNach(text, '#'))) {
     case EntgeltUngueltig:
         return Betrag(text);
     case EntgeltWerktags:
-        return gerade ? Betrag(TextVor("#", text)) : 0;
+        return gerade ? Betrag(FeldVor(text, '#')) : 0;
     case EntgeltSonstTags:
-        return gerade ? 0 : Betrag(TextVor("#", text));
+        return gerade ? 0 : Betrag(FeldVor(text, '#'));
     default:
         return 0;
     }
@@ -208,17 +211,17 @@ std::string Landestarif(const TLand& land, const TAnbieterDaten& rec, const TAus
                         const std::string& zonentarif) {
     const auto letzte = static_cast<std::int64_t>(ausland.Zeilen.size()) - 1;
     std::int64_t i = static_cast<std::int64_t>(land.Zeile) + 1;
-    std::string kennung = TextVor("#", Landeszeile(ausland, i));
+    std::string_view kennung = FeldVor(Landeszeile(ausland, i), '#');
     while (i < letzte && kennung != KennungEnde) {
         if (kennung.size() > AnbieterkennungMaxLaenge)
             break;
-        const std::int64_t nummer = StrToInt(kennung);
+        const std::int64_t nummer = Ganzzahl(kennung);
         if (nummer == rec.Nummer)
             return ausland.Zeilen[static_cast<std::size_t>(i)] + "#";
         if (nummer > rec.Nummer)
             break;
         ++i;
-        kennung = TextVor("#", Landeszeile(ausland, i));
+        kennung = FeldVor(Landeszeile(ausland, i), '#');
     }
     return zonentarif;
 }

@@ -1,8 +1,7 @@
 // Readers of the tariff texts: band strings, Takt codes and the time text of a call.
-// They work on views of the texts: the rate table and the evaluation read them for every
-// provider and hour.
 #include "data/convert.hpp"
 #include "tariff/kosten.hpp"
+#include "tariff/tarifzahlen.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -21,28 +20,9 @@ constexpr std::size_t EndstundeAnfang = 2;
 constexpr std::size_t EndstundeLaenge = 2;
 constexpr std::size_t BandkopfLaenge = 5;
 
-// The text before the first separator; empty when there is none.
-std::string_view Vor(std::string_view text, char trenner) {
-    const auto p = text.find(trenner);
-    return p == std::string_view::npos ? std::string_view() : text.substr(0, p);
-}
-
-// The text after the first separator; the whole text when there is none.
-std::string_view Nach(std::string_view text, char trenner) {
-    const auto p = text.find(trenner);
-    return p == std::string_view::npos ? text : text.substr(p + 1);
-}
-
 // Characters from a position, as many as there are up to the count.
 std::string_view Teil(std::string_view text, std::size_t anfang, std::size_t anzahl) {
     return anfang >= text.size() ? std::string_view() : text.substr(anfang, anzahl);
-}
-
-int Ganzzahl(std::string_view text) {
-    return StrToInt(std::string(text));
-}
-double Dezimalzahl(std::string_view text) {
-    return StrToFloat(std::string(text));
 }
 
 } // namespace
@@ -50,21 +30,23 @@ double Dezimalzahl(std::string_view text) {
 double Minutenpreis(const std::string& band, int stunde) {
     // Identifier "#", then bands "HHhh#value#": the first band whose end hour is greater
     // than the hour holds its value. A string that runs out fails on the empty end hour.
-    std::string_view rest = Nach(band, Feldtrenner);
+    std::string_view rest = FeldNach(band, Feldtrenner);
     std::string_view wert;
     int endstunde = 0;
     do {
         endstunde = Ganzzahl(Teil(rest, EndstundeAnfang, EndstundeLaenge));
         rest.remove_prefix(std::min(rest.size(), BandkopfLaenge));
-        wert = Vor(rest, Feldtrenner);
-        rest = Nach(rest, Feldtrenner);
+        // The value is the text up to the next "#"; without one it is empty and the rest stays.
+        const std::size_t p = Trennerposition(rest, Feldtrenner);
+        wert = p == rest.size() ? std::string_view() : rest.substr(0, p);
+        rest = p == rest.size() ? rest : rest.substr(p + 1);
     } while (stunde >= endstunde);
     return wert.empty() ? 0 : Dezimalzahl(wert);
 }
 
 TTaktWerte TaktWerte(const std::string& takt) {
     // "F#N": both read as decimal numbers, so "0#0.12" gives the unit price as N.
-    return {Dezimalzahl(Vor(takt, Feldtrenner)), Dezimalzahl(Nach(takt, Feldtrenner))};
+    return {Dezimalzahl(FeldVor(takt, Feldtrenner)), Dezimalzahl(FeldNach(takt, Feldtrenner))};
 }
 
 int StundeAusZeit(const std::string& zeit) {
@@ -76,10 +58,10 @@ int StundeAusZeit(const std::string& zeit) {
 
 int RestSekunden(const std::string& zeit) {
     // "H:MM:SS": each part a whole number; the hour is only checked.
-    Ganzzahl(Vor(zeit, Zeittrenner));
-    const std::string_view minutenSekunden = Nach(zeit, Zeittrenner);
-    const std::int64_t minuten = Ganzzahl(Vor(minutenSekunden, Zeittrenner));
-    const std::int64_t sekunden = Ganzzahl(Nach(minutenSekunden, Zeittrenner));
+    Ganzzahl(FeldVor(zeit, Zeittrenner));
+    const std::string_view minutenSekunden = FeldNach(zeit, Zeittrenner);
+    const std::int64_t minuten = Ganzzahl(FeldVor(minutenSekunden, Zeittrenner));
+    const std::int64_t sekunden = Ganzzahl(FeldNach(minutenSekunden, Zeittrenner));
     const std::int64_t rest = SekundenProStunde - sekunden - 60 * minuten;
     // Minutes or seconds beyond 59 would leave the hour; such a text is no time of day.
     if (rest < 1 || rest > SekundenProStunde)

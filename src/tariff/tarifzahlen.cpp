@@ -1,0 +1,64 @@
+#include "tariff/tarifzahlen.hpp"
+
+#include "data/convert.hpp"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace brisomat {
+namespace {
+
+// Plain digit strings up to this length are read directly; anything else (signs, blanks,
+// exponents, errors) goes to the general readers.
+constexpr int GanzzahlMaxZiffern = 9;
+// A value of at most 15 significant digits and its power of ten are both exact doubles,
+// so their one division rounds exactly as the general reader does.
+constexpr int DezimalMaxZiffern = 15;
+constexpr std::array<double, DezimalMaxZiffern + 1> Zehnerpotenzen{
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+bool IstZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+} // namespace
+
+int Ganzzahl(std::string_view text) {
+    if (text.empty() || text.size() > GanzzahlMaxZiffern)
+        return StrToInt(std::string(text));
+    int wert = 0;
+    for (const char c : text) {
+        if (!IstZiffer(c))
+            return StrToInt(std::string(text));
+        wert = wert * 10 + (c - '0');
+    }
+    return wert;
+}
+
+double Dezimalzahl(std::string_view text) {
+    std::uint64_t ziffernwert = 0;
+    int ziffern = 0;
+    int nachkommastellen = -1; // -1: no point yet
+    for (const char c : text) {
+        if (IstZiffer(c)) {
+            ziffernwert = ziffernwert * 10 + static_cast<std::uint64_t>(c - '0');
+            ++ziffern;
+            if (nachkommastellen >= 0)
+                ++nachkommastellen;
+        } else if (c == '.' && nachkommastellen < 0) {
+            nachkommastellen = 0;
+        } else {
+            return StrToFloat(std::string(text));
+        }
+        if (ziffern > DezimalMaxZiffern)
+            return StrToFloat(std::string(text));
+    }
+    if (ziffern == 0)
+        return StrToFloat(std::string(text));
+    const auto wert = static_cast<double>(ziffernwert);
+    return nachkommastellen > 0 ? wert / Zehnerpotenzen[static_cast<std::size_t>(nachkommastellen)]
+                                : wert;
+}
+
+} // namespace brisomat
