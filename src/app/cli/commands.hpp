@@ -6,11 +6,13 @@
 namespace brisomat::cli {
 
 int BefehlProviders(TKontext& kontext, TArgumente& argumente);
+int BefehlTable(TKontext& kontext, TArgumente& argumente);
 int BefehlPack(TKontext& kontext, TArgumente& argumente);
 int BefehlUnpack(TKontext& kontext, TArgumente& argumente);
 int BefehlScramble(TKontext& kontext, TArgumente& argumente);
 int BefehlUnscramble(TKontext& kontext, TArgumente& argumente);
 int BefehlLzhEncode(TKontext& kontext, TArgumente& argumente);
 int BefehlLzhDecode(TKontext& kontext, TArgumente& argumente);
+int BefehlCost(TKontext& kontext, TArgumente& argumente);
 
 } // namespace brisomat::cli

@@ -1,0 +1,120 @@
+// table: the rate table exactly as the main window computes it.
+#include "app/cli/commands.hpp"
+#include "app/startup.hpp"
+#include "data/codepage.hpp"
+#include "data/text.hpp"
+#include "ratetable/rate_table.hpp"
+
+#include <ostream>
+
+namespace brisomat::cli {
+namespace {
+
+constexpr int VorgabeDauer = 10 * 60 + 1;
+
+int Bereich(const std::string& option, const std::string& text, int von, int bis) {
+    const int wert = ZahlArgument(option, text);
+    if (wert < von || wert > bis)
+        throw TAufrufFehler(option + " must lie between " + std::to_string(von) + " and " +
+                            std::to_string(bis));
+    return wert;
+}
+
+int DauerArgument(const std::string& text) {
+    const std::string h = TextVor(":", text);
+    const std::string rest = TextNach(":", text);
+    const std::string m = TextVor(":", rest);
+    const std::string s = TextNach(":", rest);
+    if (h.empty() || m.empty() || s.empty())
+        throw TAufrufFehler("--duration needs H:M:S, not '" + text + "'");
+    return ZahlArgument("--duration", h) * 3600 + ZahlArgument("--duration", m) * 60 +
+           ZahlArgument("--duration", s);
+}
+
+int LandArgument(const TAusland& laender, const std::string& name) {
+    const std::string gesucht = Utf8ToCp1252(name);
+    for (std::size_t i = 0; i < laender.Laender.size(); ++i)
+        if (laender.Laender[i].Name == gesucht)
+            return static_cast<int>(i);
+    throw TAufrufFehler("no country named '" + name + "'");
+}
+
+// "all", "ini" or a comma-separated list of provider indexes.
+void AuswahlSetzen(TAnbieter& liste, const std::string& auswahl, const std::string& iniWert) {
+    if (auswahl == "ini") {
+        AuswahlAnwenden(liste, iniWert);
+        return;
+    }
+    for (int i = 0; i < liste.Count(); ++i)
+        liste.SetAktiv(i, auswahl == "all");
+    if (auswahl == "all")
+        return;
+    std::string rest = auswahl;
+    while (!rest.empty()) {
+        const int index = Bereich("--select", TextVorOderGanz(",", rest), 0, liste.Count() - 1);
+        liste.SetAktiv(index, true);
+        rest = rest.find(',') == std::string::npos ? "" : TextNach(",", rest);
+    }
+}
+
+} // namespace
+
+int BefehlTable(TKontext& kontext, TArgumente& argumente) {
+    const auto zone = argumente.Wert("--zone");
+    const auto land = argumente.Wert("--country");
+    const auto tag = argumente.Wert("--day");
+    const auto stunde = argumente.Wert("--hour");
+    const auto dauer = argumente.Wert("--duration");
+    const auto sekunden = argumente.Wert("--seconds");
+    const bool echtzeit = argumente.Schalter("--realtime");
+    const std::string taktung = argumente.Wert("--taktung").value_or("on");
+    const std::string auswahl = argumente.Wert("--select").value_or("all");
+    argumente.Fertig();
+    if (zone && land)
+        throw TAufrufFehler("give --zone or --country, not both");
+    if (dauer && sekunden)
+        throw TAufrufFehler("give --duration or --seconds, not both");
+    if (taktung != "on" && taktung != "off")
+        throw TAufrufFehler("--taktung takes on or off");
+
+    TDatenbestand& daten = kontext.Daten();
+    if (daten.KeineDaten())
+        throw TArbeitsFehler("no usable provider data in " + kontext.DatenOrdner() + AnbieterDatei);
+    TTabellenEingaben eingaben;
+    eingaben.Tarifbereich = zone ? Bereich("--zone", *zone, 0, TarifbereichAnzahl - 1) : 2;
+    eingaben.AuslandBox = land.has_value();
+    eingaben.Land = land ? LandArgument(daten.Laender, *land) : 0;
+    eingaben.Tag = tag ? Bereich("--day", *tag, 0, 1) : 0;
+    eingaben.Stunde = stunde ? Bereich("--hour", *stunde, 0, 23) : 0;
+    eingaben.Dauer = dauer      ? DauerArgument(*dauer)
+                     : sekunden ? Bereich("--seconds", *sekunden, 0, INT32_MAX)
+                                : VorgabeDauer;
+    eingaben.EchtzeitBox = echtzeit;
+    if (echtzeit) {
+        const TZeitpunkt jetzt = kontext.Uhr().Jetzt();
+        eingaben.Stunde = jetzt.Stunde;
+        eingaben.Tag = TagAusWochentag(jetzt.Wochentag());
+    }
+    const bool internet = !land && eingaben.Tarifbereich == TarifbereichInternet;
+    TAnbieter& liste = internet ? static_cast<TAnbieter&>(daten.Internet)
+                                : static_cast<TAnbieter&>(daten.Festnetz);
+    AuswahlSetzen(
+        liste, auswahl,
+        kontext.Ini().ReadString(internet ? Einstellung::Internet : Einstellung::Festnetz));
+
+    TParameter par;
+    par.Ausland = land.has_value();
+    par.Echtzeit = echtzeit;
+    par.Taktung = taktung == "on";
+    const TTabelle tabelle =
+        TabelleBerechnen(eingaben, par, TarifbereichAnzahl - 1, daten, kontext.Uhr());
+    for (const std::string& fehler : tabelle.Fehler)
+        Ausgeben(kontext.Fehler, "brisomat-cli: " + fehler + "\n");
+    if (tabelle.KeineInternetanbieter)
+        Ausgeben(kontext.Fehler, std::string(MeldungKeineInternetanbieter) + "\n");
+    for (const TTabellenZeile& zeile : tabelle.Zeilen)
+        Ausgeben(kontext.Aus, zeile.Name + "\t" + zeile.Takt + "\t" + zeile.Kosten + "\n");
+    return 0;
+}
+
+} // namespace brisomat::cli

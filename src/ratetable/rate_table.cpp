@@ -1,0 +1,184 @@
+#include "ratetable/rate_table.hpp"
+
+#include "app/version.hpp"
+#include "data/convert.hpp"
+#include "data/text.hpp"
+#include "ratetable/feiertage.hpp"
+#include "tariff/kosten.hpp"
+
+#include <algorithm>
+
+namespace brisomat {
+namespace {
+
+constexpr int KostenStellen = 3;
+
+struct TSortierZeile {
+    TTabellenZeile Zeile;
+    double Betrag;
+};
+
+// Inserts before the first row whose cost is equal or greater, so of two equal costs the
+// provider later in the list stands above.
+void ZeileEinsortieren(std::vector<TSortierZeile>& liste, TTabellenZeile zeile) {
+    const double betrag = StrToFloat(zeile.Kosten);
+    auto pos = liste.begin();
+    while (pos != liste.end() && pos->Betrag < betrag)
+        ++pos;
+    liste.insert(pos, {std::move(zeile), betrag});
+}
+
+// Zone list item to tariff line; an empty selection takes the item of the last line.
+void ZoneUebernehmen(int& tarifbereich, bool auslandBox, int letzteZone, TParameter& par,
+                     bool& internetModus) {
+    if (tarifbereich < 0)
+        tarifbereich = par.Tarifindex + 1;
+    par.Tarifindex = TarifindexAusBereich(tarifbereich);
+    internetModus = tarifbereich == letzteZone && !auslandBox;
+}
+
+bool IrgendeinerAktiv(const TAnbieter& liste) {
+    for (int i = 0; i < liste.Count(); ++i)
+        if (liste.IsAktiv(i))
+            return true;
+    return false;
+}
+
+} // namespace
+
+TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, int letzteZone,
+                          const TDatenbestand& daten, const IUhr& uhr) {
+    TTabelle tabelle;
+    par.Stunde = eingaben.Stunde;
+    par.Tag = eingaben.Tag;
+    tabelle.Tarifbereich = eingaben.Tarifbereich;
+    ZoneUebernehmen(tabelle.Tarifbereich, eingaben.AuslandBox, letzteZone, par,
+                    tabelle.InternetModus);
+    par.Dauer = eingaben.Dauer;
+    par.Land = eingaben.Land;
+
+    const TZeitpunkt jetzt = uhr.Jetzt();
+    const std::string zeit =
+        eingaben.EchtzeitBox ? jetzt.ZeitText() : std::to_string(par.Stunde) + ":00:00";
+    const bool ausland = par.Ausland;
+    const bool internet = !ausland && par.Tarifindex == letzteZone;
+    // Real time: weekend prices on holidays; Sunday tables in the foreign and internet views.
+    if (eingaben.EchtzeitBox) {
+        if (IstFeiertag(jetzt)) {
+            par.Tag = TagWochenende;
+            tabelle.TagAufWochenende = true;
+        }
+        if ((ausland || internet) && jetzt.Wochentag() == 0)
+            par.Tag = TagSonntag;
+    }
+
+    const TAnbieter& liste = internet ? static_cast<const TAnbieter&>(daten.Internet)
+                                      : static_cast<const TAnbieter&>(daten.Festnetz);
+    if (ausland)
+        par.Tarifindex = TarifindexFern;
+    if (internet && !IrgendeinerAktiv(liste)) {
+        tabelle.KeineInternetanbieter = true;
+        par.Echtzeit = false;
+        return tabelle;
+    }
+    std::vector<TSortierZeile> sortiert;
+    for (int i = 0; i < liste.Count(); ++i) {
+        if (!liste.IsAktiv(i))
+            continue;
+        TAnbieterDaten rec = liste.GetDaten(i);
+        try {
+            double kosten = 0;
+            std::string takt;
+            if (ausland) {
+                kosten = KostenAusland(zeit, rec, par, daten.Laender, daten.Festnetz.Count(), uhr);
+                takt = TaktSpalte(rec.Netzvorwahl, rec.AuslandTakt, par.Taktung);
+            } else if (internet) {
+                par.Tarifindex = 0;
+                kosten = KostenInland(zeit, par, rec, uhr);
+                takt = TaktText(rec.Tarife.at(0).Takt, true);
+            } else {
+                kosten = KostenInland(zeit, par, rec, uhr);
+                takt = TaktSpalte(rec.Netzvorwahl,
+                                  rec.Tarife.at(static_cast<std::size_t>(par.Tarifindex)).Takt,
+                                  par.Taktung);
+            }
+            const std::string text = FormatBetrag(kosten, KostenStellen);
+            if (kosten > 0)
+                ZeileEinsortieren(sortiert,
+                                  {internet ? AnzeigeName(rec) : rec.Name.str(), takt, text});
+        } catch (const EConvertError& e) {
+            tabelle.Fehler.push_back(std::string(EConvertError::ClassName) + " bei " + rec.Name +
+                                     ": " + e.what());
+        }
+    }
+    for (auto& s : sortiert)
+        tabelle.Zeilen.push_back(std::move(s.Zeile));
+    return tabelle;
+}
+
+std::string TaktSpalte(const std::string& netzvorwahl, const std::string& takt, bool taktung) {
+    if (!taktung)
+        return netzvorwahl;
+    const std::string kurz = TaktText(takt, false);
+    // The short form's leading blanks line codes up behind a five-character prefix.
+    switch (netzvorwahl.size()) {
+    case 6:
+        return netzvorwahl + kurz.substr(std::min<std::size_t>(2, kurz.size()));
+    case 7:
+        return netzvorwahl + kurz.substr(std::min<std::size_t>(4, kurz.size()));
+    case 8:
+    case 9:
+    case 10:
+        return netzvorwahl + " " + kurz;
+    default:
+        return netzvorwahl + kurz;
+    }
+}
+
+std::string Waehlvorwahl(const std::string& taktSpalte) {
+    const std::string vor = TextVorOderGanz("-", taktSpalte);
+    const auto anfang = vor.find_first_not_of(' ');
+    if (anfang == std::string::npos)
+        return {};
+    // A seven-character prefix loses the short form's dash ("0190023    180/180"), so
+    // the prefix also ends at the first blank: prefixes hold none.
+    return vor.substr(anfang, vor.find(' ', anfang) - anfang);
+}
+
+std::string AnwendungsTitelText(const std::vector<TTabellenZeile>& zeilen, int tarifindex,
+                                bool minimiert) {
+    if (minimiert || tarifindex == 0 || zeilen.empty())
+        return std::string(ProgrammName) + " " + ProgrammVersion;
+    return Waehlvorwahl(zeilen.front().Takt) + " --- \x80 " + zeilen.front().Kosten;
+}
+
+TZeilenFarbe ZeilenFarbe(int zeile, const std::vector<TTabellenZeile>& zeilen, bool farbig,
+                         int tarifindex, int letzteZone) {
+    if (!farbig || tarifindex == letzteZone || zeile < 1)
+        return TZeilenFarbe::Standard;
+    // The last Telekom row counts; without one no row lies below it.
+    int telekom = static_cast<int>(zeilen.size()) + 1;
+    for (std::size_t i = 0; i < zeilen.size(); ++i)
+        if (zeilen[i].Name == TelekomName)
+            telekom = static_cast<int>(i) + 1;
+    if (zeile > telekom)
+        return TZeilenFarbe::Rot;
+    if (zeile == telekom)
+        return TZeilenFarbe::Fuchsia;
+    return zeile <= 3 ? TZeilenFarbe::Limone : TZeilenFarbe::Gelb;
+}
+
+void NachSpalteSortieren(std::vector<TTabellenZeile>& zeilen, int spalte) {
+    const auto text = [spalte](const TTabellenZeile& z) -> const std::string& {
+        return spalte == 0 ? z.Name : spalte == 1 ? z.Takt : z.Kosten;
+    };
+    // Ordinal: bytes compared as unsigned, so "10.000" sorts before "2.000".
+    std::stable_sort(zeilen.begin(), zeilen.end(), [&](const auto& a, const auto& b) {
+        return std::lexicographical_compare(
+            text(a).begin(), text(a).end(), text(b).begin(), text(b).end(), [](char x, char y) {
+                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+            });
+    });
+}
+
+} // namespace brisomat
