@@ -26,6 +26,7 @@ constexpr std::array Befehle{
     TBefehlEintrag{"unscramble", BefehlUnscramble}, TBefehlEintrag{"lzh-encode", BefehlLzhEncode},
     TBefehlEintrag{"lzh-decode", BefehlLzhDecode},
     TBefehlEintrag{"cost", BefehlCost},
+    TBefehlEintrag{"cost", BefehlCost},
 };
 
 constexpr const char* Aufruf =
