@@ -14,6 +14,5 @@ int BefehlUnscramble(TKontext& kontext, TArgumente& argumente);
 int BefehlLzhEncode(TKontext& kontext, TArgumente& argumente);
 int BefehlLzhDecode(TKontext& kontext, TArgumente& argumente);
 int BefehlCost(TKontext& kontext, TArgumente& argumente);
-int BefehlCost(TKontext& kontext, TArgumente& argumente);
 
 } // namespace brisomat::cli

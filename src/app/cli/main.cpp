@@ -26,7 +26,6 @@ constexpr std::array Befehle{
     TBefehlEintrag{"unscramble", BefehlUnscramble}, TBefehlEintrag{"lzh-encode", BefehlLzhEncode},
     TBefehlEintrag{"lzh-decode", BefehlLzhDecode},
     TBefehlEintrag{"cost", BefehlCost},
-    TBefehlEintrag{"cost", BefehlCost},
 };
 
 constexpr const char* Aufruf =
