@@ -50,6 +50,7 @@ public:
     // Appends the named stream's bytes (letter case ignored); nothing for an empty or
     // unknown name.
     void GetStream(const std::string& name, std::string& target) const;
+    bool Enthaelt(const std::string& name) const { return Streams.count(name) > 0; }
     // Every stream, sorted by name.
     std::vector<TStreamGroesse> Verzeichnis() const;
 

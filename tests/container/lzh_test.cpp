@@ -91,5 +91,151 @@ TEST(LZH, SizeFieldOfZeroOrLessGivesNothing) {
     EXPECT_EQ(ziel, "");
 }
 
+// A compressed payload written bit by bit, most significant first, behind the size field.
+class TBitstrom {
+public:
+    explicit TBitstrom(std::uint32_t groesse) {
+        for (int i = 0; i < 4; ++i)
+            Bytes.push_back(static_cast<char>((groesse >> (8 * i)) & 0xFF));
+    }
+    TBitstrom& operator()(std::uint32_t wert, int bits) {
+        for (int i = bits - 1; i >= 0; --i) {
+            Byte = static_cast<std::uint8_t>((Byte << 1) | ((wert >> i) & 1U));
+            if (++Anzahl == 8) {
+                Bytes.push_back(static_cast<char>(Byte));
+                Anzahl = 0;
+            }
+        }
+        return *this;
+    }
+    std::string Fertig() {
+        while (Anzahl != 0)
+            (*this)(0, 1);
+        return Bytes;
+    }
+
+private:
+    std::string Bytes;
+    std::uint8_t Byte = 0;
+    int Anzahl = 0;
+};
+
+// Block header pieces: symbol count, then the code-length, literal/length and position codes.
+TBitstrom& EinzelLaengen(TBitstrom& b) {
+    return b(0, 5)(0, 5);
+}
+TBitstrom& EinzelPosition(TBitstrom& b) {
+    return b(0, 4)(0, 4);
+}
+
+TEST(LZH, SingleSymbolCodesTakeNoBits) {
+    TBitstrom a(5);
+    a(5, 16);
+    EinzelLaengen(a)(0, 9)('A', 9);
+    EinzelPosition(a);
+    EXPECT_EQ(Entpackt(a.Fertig()), "AAAAA");
+
+    // Only the code-length code is single-symbol: every literal has length 8 (symbol 10),
+    // sent with no bits, so each literal's code is its byte.
+    TBitstrom b(3);
+    b(3, 16)(0, 5)(10, 5)(256, 9);
+    EinzelPosition(b)('x', 8)('y', 8)('z', 8);
+    EXPECT_EQ(Entpackt(b.Fertig()), "xyz");
+}
+
+TEST(LZH, DamagedStreamsAreCorruptAndLeaveTheTargetAlone) {
+    const auto kopf = [](std::uint32_t groesse) {
+        TBitstrom b(groesse);
+        b(100, 16);
+        return b;
+    };
+    std::vector<std::pair<const char*, std::string>> faelle;
+    {
+        TBitstrom b = kopf(10);
+        b(3, 5)(1, 3)(1, 3)(1, 3)(0, 2); // three codes of length 1
+        faelle.push_back({"over-full code", b(0, 32).Fertig()});
+    }
+    {
+        TBitstrom b = kopf(10);
+        b(2, 5)(1, 3)(0, 3); // one code of length 1 leaves half the space unused
+        faelle.push_back({"incomplete code", b(0, 32).Fertig()});
+    }
+    {
+        TBitstrom b = kopf(10);
+        b(1, 5)(7, 3)(0x3FF, 10)(0, 1); // 7 + 10 = 17 bits
+        faelle.push_back({"code length above 16", b(0, 32).Fertig()});
+    }
+    {
+        TBitstrom b = kopf(10);
+        b(20, 5);
+        faelle.push_back({"code-length count above 19", b(0, 32).Fertig()});
+    }
+    {
+        TBitstrom b = kopf(10);
+        EinzelLaengen(b)(0, 9)(510, 9);
+        faelle.push_back({"single literal/length symbol outside the alphabet", b(0, 32).Fertig()});
+    }
+    {
+        TBitstrom b = kopf(10);
+        EinzelLaengen(b)(0, 9)('A', 9)(0, 4)(14, 4);
+        faelle.push_back({"single position symbol outside the alphabet", b(0, 32).Fertig()});
+    }
+    {
+        // Code-length code 0 -> "0", 1 -> "10", 2 -> "11"; then a run of 20 zeros in 5 lengths.
+        TBitstrom b = kopf(10);
+        b(3, 5)(1, 3)(2, 3)(2, 3)(0, 2)(5, 9)(3, 2)(0, 9);
+        faelle.push_back({"zero run past the count", b(0, 32).Fertig()});
+    }
+    // Zero bits past the end read as empty blocks forever.
+    faelle.push_back({"size but no bit stream", TBitstrom(100).Fertig()});
+    faelle.push_back({"size field cut", std::string("\x05\0\0", 3)});
+    {
+        // Five symbols delivered, ten declared: the rest would come from zero bits.
+        TBitstrom b(10);
+        b(5, 16);
+        EinzelLaengen(b)(0, 9)('A', 9);
+        faelle.push_back({"stream ends before the size", EinzelPosition(b).Fertig()});
+    }
+    const std::string voll = LZHEncode(Tariftext(50000));
+    for (const std::size_t rest :
+         {voll.size() - 3, voll.size() / 2, std::size_t{12}, std::size_t{4}})
+        faelle.push_back({"truncated text stream", voll.substr(0, rest)});
+
+    for (const auto& [name, komprimat] : faelle) {
+        SCOPED_TRACE(name);
+        std::string ziel = "vorher";
+        try {
+            LZHDecode(komprimat, ziel);
+            ADD_FAILURE() << "no error";
+        } catch (const ECorruptFile& e) {
+            EXPECT_STREQ(e.what(), "Compressed file is corrupt");
+        }
+        EXPECT_EQ(ziel, "vorher");
+    }
+}
+
+// The reader's 16-bit look-ahead: a stream whose last 16 bits are zero still expands when
+// they are cut off; one byte more is too much.
+TEST(LZH, LookAheadOfTwoBytesPastTheEndIsTolerated) {
+    TBitstrom b(4);
+    b(4, 16);
+    EinzelLaengen(b)(0, 9)('@', 9); // '@' ends in four zero bits, then 8 + 4 zero bits follow
+    const std::string komprimat = EinzelPosition(b).Fertig();
+    EXPECT_EQ(Entpackt(komprimat.substr(0, komprimat.size() - 2)), "@@@@");
+    EXPECT_THROW(Entpackt(komprimat.substr(0, komprimat.size() - 3)), ECorruptFile);
+}
+
+TEST(LZH, HugeDeclaredSizeIsNotAllocatedUpFront) {
+    std::string komprimat = LZHEncode("abc");
+    komprimat.replace(0, 4, "\xff\xff\xff\x7f");
+    std::string ziel;
+    EXPECT_THROW(LZHDecode(komprimat, ziel), ECorruptFile);
+    EXPECT_LT(ziel.capacity(), 1U << 20);
+    // A stream holding more than the size field says stops at the size.
+    komprimat = LZHEncode("abcdef");
+    komprimat[0] = 3;
+    EXPECT_EQ(Entpackt(komprimat), "abc");
+}
+
 } // namespace
 } // namespace brisomat

@@ -216,5 +216,40 @@ TEST(ZbStreams, EncryptedPayloadTakesTheKeyFromTheEventOrTheProperty) {
     EXPECT_FALSE(zb.Encrypted);
 }
 
+// A stream with an empty name is kept and listed, but GetStream with an empty name gives
+// nothing (first found by fuzzing).
+TEST(ZbStreams, EmptyNameIsListedButNeverReturned) {
+    TZbStreams zb;
+    zb.LoadFromBytes("  " + Abbild(2, Eintrag("", "leer benannt") + Eintrag("A", "a")));
+    const auto verzeichnis = zb.Verzeichnis();
+    ASSERT_EQ(verzeichnis.size(), 2U);
+    EXPECT_EQ(verzeichnis[0].Name, "");
+    EXPECT_EQ(verzeichnis[0].Groesse, 12U);
+    std::string daten;
+    zb.GetStream("", daten);
+    EXPECT_EQ(daten, "");
+}
+
+// Inputs the fuzzers reported: each loads or is reported damaged, nothing else.
+TEST(ZbStreams, FuzzFindingsLoadOrAreCorrupt) {
+    const std::filesystem::path ordner = BRISOMAT_SOURCE_DIR "/tests/container/data/fuzz";
+    int anzahl = 0;
+    for (const auto& datei : std::filesystem::directory_iterator(ordner)) {
+        SCOPED_TRACE(datei.path().string());
+        const std::string bytes = DateiLesen(datei.path().string()).value_or("");
+        TZbStreams zb;
+        std::string ausgabe;
+        try {
+            if (datei.path().filename().string().rfind("lzh", 0) == 0)
+                LZHDecode(bytes, ausgabe);
+            else
+                zb.LoadFromBytes(bytes);
+        } catch (const ECorruptFile&) {
+        }
+        ++anzahl;
+    }
+    EXPECT_GT(anzahl, 0);
+}
+
 } // namespace
 } // namespace brisomat
