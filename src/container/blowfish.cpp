@@ -132,13 +132,17 @@ void BlowfishDecryptBlock(const TBlowfish& z, std::uint32_t& links, std::uint32_
     rechts = l ^ z.P[1];
 }
 
+void BlowfishDecryptEcb(const TBlowfish& zustand, std::string& bytes) {
+    AlleBloecke(zustand, bytes, BlowfishDecryptBlock);
+}
+
 void BlowfishDecryptStream(std::string& bytes, const std::string& key) {
     if (bytes.empty())
         return;
     TBlowfish zustand;
     if (!BlowfishKey(zustand, key))
         return;
-    AlleBloecke(zustand, bytes, BlowfishDecryptBlock);
+    BlowfishDecryptEcb(zustand, bytes);
     const std::size_t fuellung = static_cast<std::uint8_t>(bytes.back()) + std::size_t{1};
     if (fuellung > bytes.size())
         throw std::runtime_error("Blowfish padding count larger than the data");

@@ -31,6 +31,9 @@ bool BlowfishKey(TBlowfish& zustand, std::string_view key, int rounds = Blowfish
 void BlowfishEncryptBlock(const TBlowfish& zustand, std::uint32_t& links, std::uint32_t& rechts);
 void BlowfishDecryptBlock(const TBlowfish& zustand, std::uint32_t& links, std::uint32_t& rechts);
 
+// ECB over every whole block of the buffer, in place; a shorter tail stays as it is.
+void BlowfishDecryptEcb(const TBlowfish& zustand, std::string& bytes);
+
 // Decrypts every whole block in place (bytes after the last whole block stay) and removes
 // the padding. An empty buffer, or a key the schedule rejects, leaves the buffer unchanged.
 // Throws for an empty or too long key and for a padding count larger than the buffer.

@@ -15,6 +15,10 @@ namespace {
 
 using namespace lh5;
 
+// Room reserved before expanding: the declared size, but at most this many times the input;
+// real payloads expand far less, and a forged size must not allocate memory up front.
+constexpr std::size_t ReserveFaktor = 16;
+
 // How far past its last byte a stream may be consumed: the look-ahead of a 16-bit bit buffer.
 constexpr std::uint64_t Nachlaufbits = 16;
 
@@ -85,12 +89,19 @@ private:
     int Anzahl = 0;
 };
 
+// A table entry holds a symbol with its code length (bits 10 to 14), or, marked by bit 15,
+// the tree node where a longer code goes on. Leer marks what is not yet built.
 constexpr std::uint16_t Leer = 0xFFFF;
+constexpr std::uint16_t BaumMarke = 0x8000;
+constexpr int LaengenVerschiebung = 10;
+constexpr std::uint16_t SymbolMaske = (1U << LaengenVerschiebung) - 1;
 
-// A prefix code: a lookup table over the first TabellenBits bits giving a symbol, or for
-// longer codes the root of a tree whose nodes (numbered from Symbole on) branch on the
-// following bits, 0 to Links and 1 to Rechts.
+// A prefix code: a lookup table over the first TabellenBits bits, and for longer codes a tree
+// whose nodes (numbered from Symbole on) branch on the following bits, 0 to Links and 1 to
+// Rechts, down to a symbol.
 template <int AlphabetMax, int TabellenBits> struct THuffmanCode {
+    static_assert(2 * AlphabetMax <= SymbolMaske + 1);
+
     int Symbole = 0;
     std::array<std::uint8_t, AlphabetMax> Laenge{};
     std::array<std::uint16_t, 1 << TabellenBits> Tabelle{};
@@ -132,25 +143,42 @@ template <int AlphabetMax, int TabellenBits> struct THuffmanCode {
     void KurzenCodeEintragen(std::uint32_t code, int laenge, int symbol) {
         const std::uint32_t von = code >> (LaengsterCode - TabellenBits);
         const std::uint32_t anzahl = 1U << (TabellenBits - laenge);
-        std::fill_n(Tabelle.begin() + von, anzahl, static_cast<std::uint16_t>(symbol));
+        std::fill_n(Tabelle.begin() + von, anzahl,
+                    static_cast<std::uint16_t>(symbol | (laenge << LaengenVerschiebung)));
     }
 
+    std::uint16_t NeuerKnoten(int& naechsterKnoten) {
+        const auto knoten = static_cast<std::uint16_t>(naechsterKnoten++);
+        Links[knoten] = Rechts[knoten] = Leer;
+        return knoten;
+    }
+
+    // Bit i of a 16-bit left-aligned code, counted from the most significant.
+    static bool Bit(std::uint32_t code, int i) { return (code >> (LaengsterCode - 1 - i)) & 1U; }
+
     void LangenCodeEintragen(std::uint32_t code, int laenge, int symbol, int& naechsterKnoten) {
-        std::uint16_t* zweig = &Tabelle[code >> (LaengsterCode - TabellenBits)];
-        for (int bit = TabellenBits; bit < laenge; ++bit) {
-            if (*zweig == Leer) {
-                *zweig = static_cast<std::uint16_t>(naechsterKnoten++);
-                Links[*zweig] = Rechts[*zweig] = Leer;
-            }
-            const bool eins = (code >> (LaengsterCode - 1 - bit)) & 1U;
-            zweig = eins ? &Rechts[*zweig] : &Links[*zweig];
+        std::uint16_t& wurzel = Tabelle[code >> (LaengsterCode - TabellenBits)];
+        if (wurzel == Leer)
+            wurzel = BaumMarke | NeuerKnoten(naechsterKnoten);
+        std::uint16_t knoten = wurzel & SymbolMaske;
+        for (int bit = TabellenBits; bit < laenge - 1; ++bit) {
+            std::uint16_t& zweig = Bit(code, bit) ? Rechts[knoten] : Links[knoten];
+            if (zweig == Leer)
+                zweig = NeuerKnoten(naechsterKnoten);
+            knoten = zweig;
         }
-        *zweig = static_cast<std::uint16_t>(symbol);
+        (Bit(code, laenge - 1) ? Rechts[knoten] : Links[knoten]) =
+            static_cast<std::uint16_t>(symbol);
     }
 
     // One symbol from the bits ready in the reader (no refill here).
     int Lesen(TBitLeser& bits) const {
-        int symbol = Tabelle[bits.Zeigen(TabellenBits)];
+        const std::uint16_t eintrag = Tabelle[bits.Zeigen(TabellenBits)];
+        if (!(eintrag & BaumMarke)) {
+            bits.Verbrauchen(eintrag >> LaengenVerschiebung);
+            return eintrag & SymbolMaske;
+        }
+        int symbol = eintrag & SymbolMaske;
         for (int bit = TabellenBits; symbol >= Symbole; ++bit)
             symbol = bits.Bit(bit) ? Rechts[symbol] : Links[symbol];
         bits.Verbrauchen(Laenge[symbol]);
@@ -342,14 +370,16 @@ std::int32_t GroesseLesen(std::string_view komprimat) {
 
 } // namespace
 
-// The output itself serves as the window: matches reach back at most 8192 bytes. It grows
-// one 8 KiB piece at a time, so a declared size the stream cannot deliver is never allocated
-// up front.
+// The output itself serves as the window: matches reach back at most 8192 bytes. Beyond the
+// bounded reservation it grows one 8 KiB piece at a time, so a declared size the stream cannot
+// deliver is never allocated up front.
 void LZHDecode(std::string_view compressed, std::string& target) {
     const std::int32_t groesse = GroesseLesen(compressed);
     if (groesse <= 0)
         return;
     const std::size_t basis = target.size();
+    target.reserve(basis + std::min(static_cast<std::size_t>(groesse),
+                                    compressed.size() * ReserveFaktor + Fenster));
     TEntpacker entpacker(compressed.substr(GroessenFeld));
     try {
         std::size_t erzeugt = 0;

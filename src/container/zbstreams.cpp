@@ -68,6 +68,25 @@ bool SignaturStimmt(const std::string& daten) {
 
 } // namespace
 
+std::string StreamLesen(std::istream& in) {
+    constexpr std::size_t Stueck = 1 << 16;
+    std::string inhalt;
+    // A file stream knows its size; reserving it saves copying while the text grows.
+    const std::istream::pos_type start = in.tellg();
+    if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
+        inhalt.reserve(static_cast<std::size_t>(in.tellg() - start));
+        in.seekg(start);
+    }
+    in.clear();
+    while (in) {
+        const std::size_t alt = inhalt.size();
+        inhalt.resize(alt + Stueck);
+        in.read(inhalt.data() + alt, Stueck);
+        inhalt.resize(alt + static_cast<std::size_t>(in.gcount()));
+    }
+    return inhalt;
+}
+
 bool TOhneGrossKlein::operator()(const std::string& a, const std::string& b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return Klein(static_cast<unsigned char>(x)) < Klein(static_cast<unsigned char>(y));
@@ -86,8 +105,7 @@ void TZbStreams::LoadFromFile(const std::string& path) {
 }
 
 void TZbStreams::LoadFromStream(std::istream& in) {
-    LoadFromBytes(
-        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+    LoadFromBytes(StreamLesen(in));
 }
 
 // Markers, then decryption, expansion and the directory. Damage found before the directory

@@ -31,6 +31,9 @@ struct TStreamGroesse {
     std::size_t Groesse;
 };
 
+// Everything left in the stream, read in large pieces.
+std::string StreamLesen(std::istream& in);
+
 class TZbStreams {
 public:
     // After a load: what the file's markers said, and the key that was used.

@@ -9,17 +9,22 @@
 #include "data/codepage.hpp"
 #include "data/files.hpp"
 
+#include <fstream>
 #include <ostream>
 
 namespace brisomat::cli {
 
 namespace {
 
+// Whole files in large reads: the payloads a maintainer packs may be many megabytes.
 std::string Einlesen(const std::string& pfad) {
-    std::optional<std::string> inhalt = DateiLesen(pfad);
-    if (!inhalt)
+    std::ifstream in(pfad, std::ios::binary);
+    if (!in)
         throw TArbeitsFehler("Cannot open file \"" + pfad + "\".");
-    return std::move(*inhalt);
+    std::string inhalt = StreamLesen(in);
+    if (in.bad())
+        throw TArbeitsFehler("Cannot read file \"" + pfad + "\".");
+    return inhalt;
 }
 
 void Schreiben(const std::string& pfad, const std::string& inhalt) {
