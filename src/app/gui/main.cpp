@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QStandardPaths>
 
 int main(int argc, char** argv) {
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
         programmOrdner,
         brisomat::EinstellungsPfad(programmOrdner, konfiguration.toStdString() + "/"), &uhr};
     brisomat::TForm1 fenster(umgebung);
+    if (const QScreen* bildschirm = fenster.screen())
+        fenster.move(bildschirm->availableGeometry().center() - fenster.rect().center());
     fenster.show();
     return QApplication::exec();
 }

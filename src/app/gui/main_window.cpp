@@ -3,16 +3,21 @@
 #include "app/gui/qt_text.hpp"
 #include "app/startup.hpp"
 #include "app/version.hpp"
+#include "data/convert.hpp"
 #include "data/text.hpp"
+#include "ratetable/homepage.hpp"
+#include "ratetable/uhr_ziffern.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QFrame>
+#include <QGroupBox>
 #include <QHeaderView>
-#include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QSignalBlocker>
-#include <QToolBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace brisomat {
@@ -22,6 +27,8 @@ constexpr int DesignBreite = 689;
 constexpr int DesignHoehe = 553;
 constexpr int PanelBreite = 165;
 constexpr int TimerIntervallMs = 200;
+constexpr int ZeilenHoehe = 18;
+constexpr int ErsteMobilZone = 4;
 
 QString StundenEintrag(int stunde) {
     const auto zahl = [](int h) {
@@ -30,13 +37,46 @@ QString StundenEintrag(int stunde) {
     return zahl(stunde) + QStringLiteral(" - ") + zahl(stunde + 1) + QStringLiteral(" Uhr");
 }
 
+QColor Farbe(TZeilenFarbe farbe) {
+    switch (farbe) {
+    case TZeilenFarbe::Limone:
+        return {0, 255, 0};
+    case TZeilenFarbe::Gelb:
+        return {255, 255, 0};
+    case TZeilenFarbe::Fuchsia:
+        return {255, 0, 255};
+    case TZeilenFarbe::Rot:
+        return {255, 0, 0};
+    case TZeilenFarbe::Standard:
+        break;
+    }
+    return {};
+}
+
+// Sets a list's selection without running its change handler, as selecting by program does.
+void StillAuswaehlen(QComboBox* liste, int index) {
+    const QSignalBlocker still(liste);
+    liste->setCurrentIndex(index);
+}
+
 } // namespace
+
+void TAufklappListe::showPopup() {
+    emit DropDown();
+    QComboBox::showPopup();
+}
 
 TForm1::TForm1(const TProgrammUmgebung& umgebung, QWidget* parent)
     : QMainWindow(parent), Umgebung(umgebung) {
+    Meldung = [this](const QString& text) {
+        QMessageBox::information(this, QString::fromLatin1(ProgrammName), text);
+    };
+    UrlOeffnen = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     setWindowTitle(QStringLiteral("Brisomat "));
     resize(DesignBreite, DesignHoehe);
 
+    MenueAufbauen();
+    WerkzeugleisteAufbauen();
     auto* zentrum = new QWidget(this);
     auto* layout = new QHBoxLayout(zentrum);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -72,15 +112,65 @@ TForm1::~TForm1() {
     FormClose();
 }
 
+void TForm1::MenueAufbauen() {
+    // Commands of dialogs that are not built yet stay visible and disabled.
+    const auto gesperrt = [](QAction* aktion) { aktion->setEnabled(false); };
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    gesperrt(datei->addAction(QStringLiteral("&Einstellungen")));
+    datei->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
+    QMenu* anbieter = menuBar()->addMenu(QStringLiteral("&Anbieter"));
+    gesperrt(anbieter->addAction(QStringLiteral("Auswählen")));
+    anbieter->addSeparator();
+    gesperrt(anbieter->addAction(QStringLiteral("&Tarifauswertung")));
+    anbieter->addSeparator();
+    gesperrt(anbieter->addAction(QStringLiteral("&Nach Update suchen")));
+    QMenu* telefonbuch = menuBar()->addMenu(QStringLiteral("&Telefonbuch"));
+    gesperrt(telefonbuch->addAction(QStringLiteral("&Anzeigen")));
+    telefonbuch->addAction(QStringLiteral("&Importieren"))->setVisible(false);
+    QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
+    gesperrt(hilfe->addAction(QStringLiteral("I&nhalt")));
+    gesperrt(hilfe->addAction(QStringLiteral("&Info")));
+}
+
+void TForm1::WerkzeugleisteAufbauen() {
+    tbMain = addToolBar(QStringLiteral("Werkzeuge"));
+    tbMain->setMovable(false);
+    tbMain->setIconSize(QSize(16, 16));
+    const struct {
+        const char* Hinweis;
+        QStyle::StandardPixmap Bild;
+    } knoepfe[] = {
+        {"Anbieterauswahl", QStyle::SP_FileDialogListView},
+        {"Einstellungen", QStyle::SP_FileDialogDetailedView},
+        {"Tarifauswertung", QStyle::SP_FileDialogContentsView},
+        {"Telefonbuch", QStyle::SP_DirHomeIcon},
+    };
+    for (const auto& k : knoepfe) {
+        QAction* aktion =
+            tbMain->addAction(style()->standardIcon(k.Bild), QString::fromLatin1(k.Hinweis));
+        aktion->setToolTip(QString::fromLatin1(k.Hinweis));
+        aktion->setEnabled(false);
+    }
+    auto* abstand = new QWidget(tbMain);
+    abstand->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    tbMain->addWidget(abstand);
+    btnUpdate = new QPushButton(QStringLiteral("&Update"), tbMain);
+    btnUpdate->setFixedSize(75, 22);
+    tbMain->addWidget(btnUpdate)->setVisible(false);
+    pnlDigitaluhr = new TDigitaluhr(tbMain);
+    UhrAktion = tbMain->addWidget(pnlDigitaluhr);
+}
+
 void TForm1::EingabefeldAufbauen(QWidget* panel) {
     auto* spalte = new QVBoxLayout(panel);
-    spalte->setContentsMargins(8, 8, 8, 8);
+    spalte->setContentsMargins(8, 6, 8, 6);
+    spalte->setSpacing(3);
     spalte->addWidget(new QLabel(QStringLiteral("Tag"), panel));
     cbxTag = new QComboBox(panel);
     cbxTag->addItems({QStringLiteral("Montag - Freitag"), QStringLiteral("Wochenende/Feiertag")});
     spalte->addWidget(cbxTag);
     spalte->addWidget(new QLabel(QStringLiteral("Uhrzeit"), panel));
-    cbxUhrzeit = new QComboBox(panel);
+    cbxUhrzeit = new TAufklappListe(panel);
     cbxUhrzeit->setMaxVisibleItems(24);
     for (int h = 0; h < 24; ++h)
         cbxUhrzeit->addItem(StundenEintrag(h));
@@ -100,8 +190,12 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     spalte->addWidget(cbxAusland);
     cbAusland = new QCheckBox(QStringLiteral("Auslandsgespräch"), panel);
     spalte->addWidget(cbAusland);
-    ZFDauer = new TZeitFrame(panel);
-    spalte->addWidget(ZFDauer);
+    auto* dauer = new QGroupBox(QStringLiteral("Dauer"), panel);
+    auto* dauerLayout = new QVBoxLayout(dauer);
+    dauerLayout->setContentsMargins(4, 2, 4, 4);
+    ZFDauer = new TZeitFrame(dauer);
+    dauerLayout->addWidget(ZFDauer);
+    spalte->addWidget(dauer);
     cbEchtzeit = new QCheckBox(QStringLiteral("Echtzeitberechnung"), panel);
     cbEchtzeit->setChecked(true);
     cbEchtzeit->setToolTip(
@@ -110,8 +204,37 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     // Receives the start time and is never shown.
     ZFUhrzeit = new TZeitFrame(panel);
     ZFUhrzeit->setVisible(false);
+
+    auto* telefon = new QGroupBox(QStringLiteral("Telefonnummer"), panel);
+    auto* telefonLayout = new QGridLayout(telefon);
+    telefonLayout->setContentsMargins(4, 2, 4, 4);
+    telefonLayout->setSpacing(3);
+    cbxTelefon = new QComboBox(telefon);
+    telefonLayout->addWidget(cbxTelefon, 0, 0, 1, 2);
+    edVorwahl = new QLineEdit(telefon);
+    edVorwahl->setToolTip(QStringLiteral("Vorwahl"));
+    edDurchwahl = new QLineEdit(telefon);
+    edDurchwahl->setToolTip(QStringLiteral("Durchwahl"));
+    telefonLayout->addWidget(edVorwahl, 1, 0);
+    telefonLayout->addWidget(edDurchwahl, 1, 1);
+    sbtnWaehlen = new QPushButton(QStringLiteral("Wählen"), telefon);
+    btnDefault = new QPushButton(QStringLiteral("<>"), telefon);
+    auto* startStop = new QPushButton(QStringLiteral("&Start/Stop"), telefon);
+    for (QPushButton* knopf : {sbtnWaehlen, btnDefault, startStop})
+        knopf->setEnabled(false);
+    telefonLayout->addWidget(sbtnWaehlen, 2, 0);
+    telefonLayout->addWidget(startStop, 2, 1);
+    btnDefault->setVisible(false);
+    spalte->addWidget(telefon);
     spalte->addStretch(1);
 
+    connect(cbxTag, &QComboBox::activated, this, &TForm1::cbxTagChange);
+    connect(cbxUhrzeit, &QComboBox::activated, this, &TForm1::cbxUhrzeitChange);
+    connect(cbxUhrzeit, &TAufklappListe::DropDown, this, &TForm1::cbxUhrzeitDropDown);
+    connect(cbxTarif, &QComboBox::activated, this, &TForm1::cbxTarifChange);
+    connect(cbxAusland, &QComboBox::activated, this, &TForm1::cbxAuslandChange);
+    connect(cbAusland, &QCheckBox::clicked, this, &TForm1::cbAuslandClick);
+    connect(cbEchtzeit, &QCheckBox::clicked, this, &TForm1::cbEchtzeitClick);
     const auto neuBerechnen = [this] { Parameter.Neuberechnen = true; };
     connect(ZFDauer, &TZeitFrame::StdEDChange, this, neuBerechnen);
     connect(ZFDauer, &TZeitFrame::MinEDChange, this, neuBerechnen);
@@ -120,13 +243,50 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
 
 void TForm1::TabelleAufbauen() {
     sgTabelle->setColumnCount(3);
-    sgTabelle->setRowCount(1);
+    sgTabelle->setRowCount(0);
     sgTabelle->verticalHeader()->setVisible(false);
-    sgTabelle->verticalHeader()->setDefaultSectionSize(18);
-    sgTabelle->horizontalHeader()->setVisible(false);
+    sgTabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    sgTabelle->verticalHeader()->setDefaultSectionSize(ZeilenHoehe);
+    sgTabelle->horizontalHeader()->setSectionsClickable(true);
+    sgTabelle->horizontalHeader()->setHighlightSections(false);
+    sgTabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    sgTabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     sgTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
     sgTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgTabelle->setSelectionMode(QAbstractItemView::SingleSelection);
+    sgTabelle->setWordWrap(false);
+    QFont fest = sgTabelle->font();
+    fest.setFamily(QStringLiteral("Monospace"));
+    fest.setStyleHint(QFont::TypeWriter);
+    sgTabelle->setFont(fest); // the Takt column lines codes up with blanks
+    connect(sgTabelle->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TForm1::sgTabelleHeaderClick);
+
+    pmTabelle = new QMenu(this);
+    pmiAnbieterabwhlen = pmTabelle->addAction(QStringLiteral("&Anbieter abwählen"), this,
+                                              &TForm1::pmiAnbieterabwhlenClick);
+    pmiAlleAnbieter = pmTabelle->addAction(QStringLiteral("Alle A&nbieter anzeigen"), this,
+                                           &TForm1::pmiAlleAnbieterClick);
+    pmTabelle->addSeparator();
+    pmiKurzinformationen = pmTabelle->addAction(QStringLiteral("&Kurzinformationen"));
+    pmiKurzinformationen->setEnabled(false);
+    pmiHomepage = pmTabelle->addAction(QStringLiteral("Anbieter-&Homepage anzeigen"), this,
+                                       &TForm1::pmiHomepageClick);
+    // Grid row under the mouse: 0 the header, 1 … n the providers, −1 below them.
+    sgTabelle->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sgTabelle, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        const int zeile = sgTabelle->rowAt(p.y() - sgTabelle->viewport()->y());
+        MausX = p.x();
+        MausY = zeile < 0 ? -1 : zeile + 1;
+        pmTabelle->popup(sgTabelle->mapToGlobal(p));
+    });
+    sgTabelle->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(sgTabelle->horizontalHeader(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) {
+                MausX = p.x();
+                MausY = 0;
+                pmTabelle->popup(sgTabelle->horizontalHeader()->mapToGlobal(p));
+            });
 }
 
 void TForm1::FormCreate() {
@@ -146,16 +306,13 @@ void TForm1::FormCreate() {
     Datenbestand = DatenbestandLaden(datenOrdner + AnbieterDatei, *Umgebung.Uhr);
     KeineDaten = Datenbestand.KeineDaten();
     // 8: grid header.
-    sgTabelle->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Telefongesellschaft")));
-    sgTabelle->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Netzvorwahl - Takt")));
-    sgTabelle->setItem(0, 2, new QTableWidgetItem(QStringLiteral("Kosten in €uro")));
+    sgTabelle->setHorizontalHeaderLabels({QStringLiteral("Telefongesellschaft"),
+                                          QStringLiteral("Netzvorwahl - Takt"),
+                                          QStringLiteral("Kosten in €uro")});
     // 9 to 11: clock text, day type and hour from now.
     stbPanel1->setText(QString::fromStdString(jetzt.ZeitTextLang()));
     Parameter.Tag = TagAusWochentag(jetzt.Wochentag());
-    {
-        const QSignalBlocker still(cbxTag);
-        cbxTag->setCurrentIndex(Parameter.Tag);
-    }
+    StillAuswaehlen(cbxTag, Parameter.Tag);
     Parameter.Stunde = jetzt.Stunde;
     LetzteMinute = jetzt.Minute;
     // 12, 13: duration from the frame's designed texts; real-time mode on.
@@ -170,10 +327,7 @@ void TForm1::FormCreate() {
     // 15 to 17: zone and country lists.
     Parameter.Tarifindex = TarifindexFern;
     Parameter.Land = 1;
-    {
-        const QSignalBlocker still(cbxTarif);
-        cbxTarif->setCurrentIndex(2);
-    }
+    StillAuswaehlen(cbxTarif, 2);
     Parameter.NamenAktualisieren = true;
     Parameter.Neuberechnen = true;
     {
@@ -193,12 +347,8 @@ void TForm1::EinstellungenLaden() {
     ZFDauer->StdUD->setPosition(v.DauerStd);
     ZFDauer->MinUD->setPosition(v.DauerMin);
     ZFDauer->SekUD->setPosition(v.DauerSek);
-    {
-        const QSignalBlocker stillTarif(cbxTarif);
-        const QSignalBlocker stillAusland(cbxAusland);
-        cbxTarif->setCurrentIndex(v.Tarifbereich < cbxTarif->count() ? v.Tarifbereich : -1);
-        cbxAusland->setCurrentIndex(v.Ausland < cbxAusland->count() ? v.Ausland : -1);
-    }
+    StillAuswaehlen(cbxTarif, v.Tarifbereich < cbxTarif->count() ? v.Tarifbereich : -1);
+    StillAuswaehlen(cbxAusland, v.Ausland < cbxAusland->count() ? v.Ausland : -1);
     Parameter.Farbig = v.Farbig;
     Parameter.Taktung = v.Taktung;
     Parameter.Digitaluhr = v.Digitaluhr;
@@ -237,12 +387,219 @@ void TForm1::EinstellungenSpeichern() {
     Ini->UpdateFile();
 }
 
+void TForm1::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormResize() {
+    const int w = sgTabelle->viewport()->width();
+    sgTabelle->setColumnWidth(0, (w / 10) * 4);
+    sgTabelle->setColumnWidth(1, (w / 10) * 3);
+    sgTabelle->setColumnWidth(2, w - (w / 10) * 4 - (w / 10) * 3 - 4);
+}
+
+void TForm1::TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag) {
+    const int wochentag = jetzt.Wochentag();
+    const int eintrag = TagAusWochentag(wochentag);
+    StillAuswaehlen(cbxTag, eintrag);
+    Parameter.Tag = (sonntagEigenerTag && wochentag == 0) ? TagSonntag : eintrag;
+}
+
 void TForm1::SekTimerTimer() {
-    const TZeitpunkt jetzt = Umgebung.Uhr->Jetzt();
     if (cbxTarif->currentIndex() < 0)
-        cbxTarif->setCurrentIndex(Parameter.Tarifindex + 1);
+        StillAuswaehlen(cbxTarif, Parameter.Tarifindex + 1);
+    const TZeitpunkt jetzt = Umgebung.Uhr->Jetzt();
+    // The clock shows in the tool bar, or as text in the status bar when switched off.
     stbPanel1->setText(Parameter.Digitaluhr ? QString()
                                             : QString::fromStdString(jetzt.ZeitTextLang()));
+    UhrAktion->setVisible(Parameter.Digitaluhr);
+    if (Parameter.Echtzeit) {
+        if (cbxUhrzeit->currentIndex() != jetzt.Stunde) {
+            Parameter.Neuberechnen = true;
+            StillAuswaehlen(cbxUhrzeit, jetzt.Stunde);
+            TagAusWochentagSetzen(jetzt, true);
+        }
+        if (jetzt.Minute != LetzteMinute) {
+            Parameter.Neuberechnen = true;
+            LetzteMinute = jetzt.Minute;
+        }
+    }
+    if (Parameter.Neuberechnen) {
+        TabelleBerechnenExecute();
+        Parameter.Neuberechnen = false;
+    }
+    if (Parameter.NamenAktualisieren) {
+        const auto namen = MobilBezeichnungen(Ini->ReadBool(Einstellung::MobilnummernAn));
+        for (std::size_t i = 0; i < namen.size(); ++i)
+            cbxTarif->setItemText(ErsteMobilZone + static_cast<int>(i), ZuQString(namen[i]));
+        Parameter.NamenAktualisieren = false;
+    }
+    pnlDigitaluhr->Anzeigen(UhrZiffern(jetzt.ZeitText()));
+}
+
+void TForm1::TabelleBerechnenExecute() {
+    if (KeineDaten || BerechnungLaeuft)
+        return;
+    BerechnungLaeuft = true;
+    if (LetzteZone == 0)
+        LetzteZone = cbxTarif->count() - 1;
+    TTabellenEingaben eingaben;
+    eingaben.Tag = cbxTag->currentIndex();
+    eingaben.Stunde = cbxUhrzeit->currentIndex();
+    eingaben.Tarifbereich = cbxTarif->currentIndex();
+    eingaben.AuslandBox = cbAusland->isChecked();
+    eingaben.Land = cbxAusland->currentIndex();
+    eingaben.EchtzeitBox = cbEchtzeit->isChecked();
+    std::vector<QString> meldungen;
+    try {
+        eingaben.Dauer =
+            DauerInSekunden(AusQString(ZFDauer->StdED->text()), AusQString(ZFDauer->MinED->text()),
+                            AusQString(ZFDauer->SekED->text()));
+        const TTabelle tabelle =
+            TabelleBerechnen(eingaben, Parameter, LetzteZone, Datenbestand, *Umgebung.Uhr);
+        StillAuswaehlen(cbxTarif, tabelle.Tarifbereich);
+        InternetModus = tabelle.InternetModus;
+        if (tabelle.TagAufWochenende)
+            StillAuswaehlen(cbxTag, TagWochenende);
+        for (const std::string& fehler : tabelle.Fehler)
+            meldungen.push_back(ZuQString(fehler));
+        if (tabelle.KeineInternetanbieter)
+            meldungen.push_back(ZuQString(MeldungKeineInternetanbieter));
+        // No row with a cost: the grid is emptied rather than left showing other prices.
+        Tabellenzeilen = tabelle.Zeilen;
+    } catch (const EConvertError& e) {
+        meldungen.push_back(ZuQString(e.what())); // a duration pasted as text
+    }
+    Zeilenzahl = static_cast<int>(Tabellenzeilen.size());
+    TabelleAnzeigen();
+    FormResize();
+    AnwendungsTitel =
+        ZuQString(AnwendungsTitelText(Tabellenzeilen, Parameter.Tarifindex, isMinimized()));
+    QGuiApplication::setApplicationDisplayName(AnwendungsTitel);
+    for (const QString& meldung : meldungen)
+        Meldung(meldung);
+    BerechnungLaeuft = false;
+}
+
+void TForm1::TabelleAnzeigen() {
+    sgTabelle->setRowCount(static_cast<int>(Tabellenzeilen.size()));
+    for (int r = 0; r < static_cast<int>(Tabellenzeilen.size()); ++r) {
+        const TTabellenZeile& zeile = Tabellenzeilen[static_cast<std::size_t>(r)];
+        const std::array<const std::string*, 3> texte{&zeile.Name, &zeile.Takt, &zeile.Kosten};
+        const TZeilenFarbe farbe =
+            ZeilenFarbe(r + 1, Tabellenzeilen, Parameter.Farbig, Parameter.Tarifindex, LetzteZone);
+        for (int k = 0; k < 3; ++k) {
+            auto* zelle = new QTableWidgetItem(ZuQString(*texte[static_cast<std::size_t>(k)]));
+            if (farbe != TZeilenFarbe::Standard) {
+                zelle->setBackground(Farbe(farbe));
+                zelle->setForeground(Qt::black);
+            }
+            sgTabelle->setItem(r, k, zelle);
+        }
+    }
+}
+
+void TForm1::cbEchtzeitClick() {
+    if (cbEchtzeit->isChecked()) {
+        const TZeitpunkt jetzt = Umgebung.Uhr->Jetzt();
+        TagAusWochentagSetzen(jetzt, false);
+        Parameter.Stunde = jetzt.Stunde;
+        StillAuswaehlen(cbxUhrzeit, jetzt.Stunde);
+        Parameter.Echtzeit = true;
+    }
+    TabelleBerechnenExecute();
+}
+
+void TForm1::cbxTagChange() {
+    if (cbEchtzeit->isChecked()) {
+        Parameter.Echtzeit = false;
+        cbEchtzeit->setChecked(false);
+    }
+    TabelleBerechnenExecute();
+}
+
+void TForm1::cbxUhrzeitChange() {
+    cbxTagChange();
+}
+
+void TForm1::cbxUhrzeitDropDown() {
+    Parameter.Echtzeit = false;
+}
+
+void TForm1::cbxTarifChange() {
+    TabelleBerechnenExecute();
+}
+
+void TForm1::cbAuslandClick() {
+    const bool ausland = cbAusland->isChecked();
+    cbxTarif->setVisible(!ausland);
+    cbxAusland->setVisible(ausland);
+    StillAuswaehlen(cbxAusland, Ini->ReadInteger(Einstellung::Ausland));
+    const int land = cbxAusland->currentIndex();
+    if (ausland && land >= 0)
+        edVorwahl->setText(
+            ZuQString(Datenbestand.Laender.Laender[static_cast<std::size_t>(land)].Vorwahl));
+    Parameter.Land = land;
+    Parameter.Ausland = !Parameter.Ausland;
+    TabelleBerechnenExecute();
+}
+
+void TForm1::cbxAuslandChange() {
+    const int land = cbxAusland->currentIndex();
+    if (land >= 0)
+        edVorwahl->setText(
+            ZuQString(Datenbestand.Laender.Laender[static_cast<std::size_t>(land)].Vorwahl));
+    TabelleBerechnenExecute();
+}
+
+void TForm1::sgTabelleHeaderClick(int spalte) {
+    MausY = 0;
+    NachSpalteSortieren(Tabellenzeilen, spalte);
+    TabelleAnzeigen();
+}
+
+TAnbieter& TForm1::ListeDerTabelle() {
+    return InternetModus ? static_cast<TAnbieter&>(Datenbestand.Internet)
+                         : static_cast<TAnbieter&>(Datenbestand.Festnetz);
+}
+
+int TForm1::AnbieterUnterMaus() {
+    if (MausY < 1 || MausY > static_cast<int>(Tabellenzeilen.size()))
+        return -1;
+    const std::string& name = Tabellenzeilen[static_cast<std::size_t>(MausY - 1)].Name;
+    const TAnbieter& liste = ListeDerTabelle();
+    const int index = liste.IndexOf(name);
+    // IndexOf answers the last index for an unknown name: check that it is this provider.
+    if (index < 0)
+        return -1;
+    const TAnbieterDaten& d = liste.Eintrag(index);
+    return (InternetModus ? AnzeigeName(d) : d.Name.str()) == name ? index : -1;
+}
+
+void TForm1::pmiAnbieterabwhlenClick() {
+    const int index = AnbieterUnterMaus();
+    if (index >= 0)
+        ListeDerTabelle().SetAktiv(index, false);
+}
+
+void TForm1::pmiAlleAnbieterClick() {
+    TAnbieter& liste = ListeDerTabelle();
+    for (int i = 0; i < liste.Count(); ++i)
+        liste.SetAktiv(i, true);
+}
+
+void TForm1::pmiHomepageClick() {
+    const int index = AnbieterUnterMaus();
+    if (index < 0)
+        return;
+    const std::string homepage = ListeDerTabelle().Eintrag(index).Homepage;
+    const auto adresse = HomepageAdresse(homepage);
+    if (!adresse) {
+        Meldung(ZuQString(MeldungHomepageAbgelehnt + homepage));
+        return;
+    }
+    UrlOeffnen(QUrl(ZuQString(*adresse), QUrl::StrictMode));
 }
 
 } // namespace brisomat

@@ -1,20 +1,28 @@
-// The main window: input panel, rate table, tool bar, menus and status bar, and the
-// start and shutdown sequences that set up and release everything the program shares.
+// The main window: input panel, rate table, tool bar, menus and status bar, the start and
+// shutdown sequences, the 200 ms timer of real-time mode and the digital clock.
 #pragma once
 
 #include "controls/zeit_frame.hpp"
 #include "data/clock.hpp"
 #include "data/loader.hpp"
 #include "data/model.hpp"
+#include "ratetable/gui/digitaluhr.hpp"
+#include "ratetable/rate_table.hpp"
 #include "settings/ini_file.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
+#include <QMenu>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <functional>
 #include <memory>
 
 namespace brisomat {
@@ -26,52 +34,107 @@ struct TProgrammUmgebung {
     const IUhr* Uhr = nullptr;
 };
 
+// A drop-down list that tells when its list is opened.
+class TAufklappListe : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
+signals:
+    void DropDown();
+};
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(const TProgrammUmgebung& umgebung, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Shared objects and state of the window.
+    // Seams for message boxes and the shell: tests answer them ahead of time.
+    std::function<void(const QString&)> Meldung;
+    std::function<bool(const QUrl&)> UrlOeffnen;
+
     TIniDatei& IniDatei() { return *Ini; }
     TDatenbestand& Daten() { return Datenbestand; }
     TParameter Parameter;
     bool KeineDaten = false;
     bool VorwahllisteGeladen = false;
+    bool InternetModus = false;
     std::string Datenverzeichnis;
     int LetzteZone = 0;
     int LetzteMinute = 0;
+    int Zeilenzahl = 0;
+    int MausX = 0;
+    int MausY = 0;
     QString AnwendungsTitel;
+    std::vector<TTabellenZeile> Tabellenzeilen; // what the grid shows, row 1 first
 
+    QToolBar* tbMain;
+    TDigitaluhr* pnlDigitaluhr;
+    QAction* UhrAktion; // shows or hides the clock in the tool bar
+    QPushButton* btnUpdate;
     QComboBox* cbxTag;
-    QComboBox* cbxUhrzeit;
+    TAufklappListe* cbxUhrzeit;
     QComboBox* cbxTarif;
     QComboBox* cbxAusland;
     QCheckBox* cbAusland;
     TZeitFrame* ZFDauer;
     TZeitFrame* ZFUhrzeit;
     QCheckBox* cbEchtzeit;
+    QComboBox* cbxTelefon;
+    QLineEdit* edVorwahl;
+    QLineEdit* edDurchwahl;
+    QPushButton* sbtnWaehlen;
+    QPushButton* btnDefault;
     QTableWidget* sgTabelle;
+    QMenu* pmTabelle;
+    QAction* pmiAnbieterabwhlen;
+    QAction* pmiAlleAnbieter;
+    QAction* pmiKurzinformationen;
+    QAction* pmiHomepage;
     QStatusBar* stbMain;
     QLabel* stbPanel0;
     QLabel* stbPanel1;
     QTimer* SekTimer;
 
+public slots:
+    void SekTimerTimer();
+    void TabelleBerechnenExecute();
+    void cbEchtzeitClick();
+    void cbxTagChange();
+    void cbxUhrzeitChange();
+    void cbxUhrzeitDropDown();
+    void cbxTarifChange();
+    void cbAuslandClick();
+    void cbxAuslandChange();
+    void sgTabelleHeaderClick(int spalte);
+    void pmiAnbieterabwhlenClick();
+    void pmiAlleAnbieterClick();
+    void pmiHomepageClick();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormCreate();
     void FormClose();
+    void FormResize();
     void EinstellungenLaden();
     void EinstellungenSpeichern();
-    void SekTimerTimer();
+    void MenueAufbauen();
+    void WerkzeugleisteAufbauen();
     void EingabefeldAufbauen(QWidget* panel);
     void TabelleAufbauen();
+    void TabelleAnzeigen();
+    void TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag);
+    TAnbieter& ListeDerTabelle();
+    int AnbieterUnterMaus();
 
     TProgrammUmgebung Umgebung;
     std::unique_ptr<TIniDatei> Ini;
     TDatenbestand Datenbestand;
+    bool BerechnungLaeuft = false;
     bool Geschlossen = false;
 };
 

@@ -51,7 +51,8 @@ private slots:
         QCOMPARE(fenster.size(), QSize(689, 553));
         QCOMPARE(fenster.LetzteZone, 8);
         QVERIFY(!fenster.Daten().Festnetz.IsAktiv(0));
-        QCOMPARE(fenster.sgTabelle->item(0, 2)->text(), QStringLiteral("Kosten in €uro"));
+        QCOMPARE(fenster.sgTabelle->horizontalHeaderItem(2)->text(),
+                 QStringLiteral("Kosten in €uro"));
         fenster.close();
         const TIniDatei geschrieben(Ini());
         QCOMPARE(geschrieben.ReadString(Einstellung::Festnetz), std::string("00"));
