@@ -255,10 +255,7 @@ void TForm1::TabelleAufbauen() {
     sgTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgTabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     sgTabelle->setWordWrap(false);
-    QFont fest = sgTabelle->font();
-    fest.setFamily(QStringLiteral("Monospace"));
-    fest.setStyleHint(QFont::TypeWriter);
-    sgTabelle->setFont(fest); // the Takt column lines codes up with blanks
+    sgTabelle->setTextElideMode(Qt::ElideNone);
     connect(sgTabelle->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TForm1::sgTabelleHeaderClick);
 
