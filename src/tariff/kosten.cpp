@@ -62,6 +62,14 @@ int Blocklaenge(double n, const std::string& takt) {
     return static_cast<int>(gerundet);
 }
 
+// AufVielfaches for the seconds of a call; a result beyond the integer range is no call.
+int AufTakt(std::int64_t sekunden, int schritt) {
+    const std::int64_t grenze = std::numeric_limits<int>::max() - std::max(schritt, 0);
+    if (sekunden > grenze || sekunden < std::numeric_limits<int>::min())
+        throw EConvertError(std::to_string(sekunden) + " seconds are out of range");
+    return AufVielfaches(static_cast<int>(sekunden), schritt);
+}
+
 // Started units of a time-unit tariff: whole units plus one for a begun unit.
 double GestarteteEinheiten(int sekunden, double einheit) {
     const double q = sekunden / einheit;
@@ -74,7 +82,7 @@ double GestarteteEinheiten(int sekunden, double einheit) {
 double Blockkosten(int sekunden, const TTaktWerte& werte, const std::string& takt, double preis) {
     double s = sekunden;
     if (werte.N != 1)
-        s = AufVielfaches(sekunden, Blocklaenge(werte.N, takt));
+        s = AufTakt(sekunden, Blocklaenge(werte.N, takt));
     if (werte.F != 1 && s != 0 && werte.F > s)
         s = werte.F;
     return s / 60 * preis;
@@ -132,14 +140,14 @@ int NaechsteStunde(int stunde, TTagesTabelle& tabelle, int wochentagHeute) {
 double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzTakt& takt,
                  TTagesTabelle tabelle, int wochentagHeute) {
     int stunde = StundeAusZeit(zeit);
-    int rest = dauer;
+    std::int64_t ohneErstenBlock = dauer;
     if (takt.F != takt.N) {
         const std::string ersterBlock = std::to_string(takt.F) + "#" + std::to_string(takt.F);
         kosten += TaktKosten(takt.F, ersterBlock, tabelle.Preis(stunde));
-        rest = std::max(dauer, takt.F) - takt.F;
+        ohneErstenBlock = std::max<std::int64_t>(dauer, takt.F) - takt.F;
     }
-    rest = AufVielfaches(rest, takt.N);
-    int strecke = AufVielfaches(RestSekunden(zeit), takt.N);
+    int rest = AufTakt(ohneErstenBlock, takt.N);
+    int strecke = AufTakt(RestSekunden(zeit), takt.N);
     while (rest > 0) {
         if (rest < strecke)
             strecke = rest;
