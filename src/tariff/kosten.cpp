@@ -16,8 +16,8 @@ namespace {
 
 constexpr int SekundenProStunde = 3600;
 constexpr int StundenProTag = 24;
-constexpr int Sonntag = 0;    // TZeitpunkt::Wochentag
-constexpr int Donnerstag = 4; // the last day whose next day is a working day
+constexpr int WochentagSonntag = 0;    // TZeitpunkt::Wochentag
+constexpr int WochentagDonnerstag = 4; // the last day whose next day is a working day
 
 // The zone default blocks of the country stream, in this order.
 constexpr std::array<std::string_view, 6> Weltzonen{"Euro 1", "Euro 2", "Welt 1",
@@ -128,7 +128,8 @@ int NaechsteStunde(int stunde, TTagesTabelle& tabelle, int wochentagHeute) {
     ++stunde;
     if (stunde == StundenProTag) {
         stunde = 0;
-        tabelle.Werktag = wochentagHeute >= Sonntag && wochentagHeute <= Donnerstag;
+        tabelle.Werktag =
+            wochentagHeute >= WochentagSonntag && wochentagHeute <= WochentagDonnerstag;
     }
     return stunde;
 }
@@ -272,7 +273,7 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
     const TTarife& zeile = Tarifzeile(rec, par.Tarifindex);
     const int wochentagHeute = uhr.Jetzt().Wochentag();
     const TTagesTabelle tabelle{zeile, par.Tag == TagWerktag,
-                                par.Tag == TagSonntag && wochentagHeute == Sonntag};
+                                par.Tag == TagSonntag && wochentagHeute == WochentagSonntag};
     const double entgelt = EntgeltInland(Entgelttext(rec, zeile, par.Tarifindex), par.Tag);
     const TGanzTakt takt = TaktInland(zeile.Takt, rec.Netzvorwahl);
     return Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, wochentagHeute);

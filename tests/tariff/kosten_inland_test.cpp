@@ -212,6 +212,16 @@ TEST(KostenInland, DamagedDataRaisesConversionErrors) {
     }
 }
 
+TEST(KostenInland, CallBeyondTheIntegerRangeRaisesAConversionError) {
+    const TAnbieterDaten rec = Anbieter({"60#60", "", Band, Band, ""});
+    try {
+        KostenInland("9:00:00", Parameter(0, 2147483647), rec, Mittwoch);
+        ADD_FAILURE() << "no error";
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "2147483647 seconds are out of range");
+    }
+}
+
 TEST(KostenStunde, ChargesTheCallInOnePiece) {
     struct Fall {
         const char* Takt;
