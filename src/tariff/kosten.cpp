@@ -285,6 +285,11 @@ std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const
     if (it == Weltzonen.end())
         throw EConvertError("'" + zone + "' is not a valid zone");
     const std::int64_t zonennummer = it - Weltzonen.begin();
+    // A provider number beyond any stream length has no zone default line.
+    if (rec.Nummer < std::numeric_limits<int>::min() ||
+        rec.Nummer > std::numeric_limits<int>::max())
+        throw EConvertError("Provider number " + std::to_string(rec.Nummer) +
+                            " has no zone default line");
     return Landeszeile(ausland, zonennummer * festnetzAnzahl + rec.Nummer - 1) + "#";
 }
 
