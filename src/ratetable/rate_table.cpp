@@ -15,17 +15,16 @@ constexpr int KostenStellen = 3;
 
 struct TSortierZeile {
     TTabellenZeile Zeile;
-    double Betrag;
+    double Betrag; // the cost text read back: equal when equal to three decimals
+    int Index;     // position in the provider list
 };
 
-// Inserts before the first row whose cost is equal or greater, so of two equal costs the
-// provider later in the list stands above.
-void ZeileEinsortieren(std::vector<TSortierZeile>& liste, TTabellenZeile zeile) {
-    const double betrag = StrToFloat(zeile.Kosten);
-    auto pos = liste.begin();
-    while (pos != liste.end() && pos->Betrag < betrag)
-        ++pos;
-    liste.insert(pos, {std::move(zeile), betrag});
+// Cheapest first; of two equal costs the provider later in the list stands above, as if
+// each row were inserted before the first one of equal or greater cost.
+void Einsortieren(std::vector<TSortierZeile>& zeilen) {
+    std::sort(zeilen.begin(), zeilen.end(), [](const TSortierZeile& a, const TSortierZeile& b) {
+        return a.Betrag != b.Betrag ? a.Betrag < b.Betrag : a.Index > b.Index;
+    });
 }
 
 // Zone list item to tariff line; an empty selection takes the item of the last line.
@@ -85,13 +84,16 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
     for (int i = 0; i < liste.Count(); ++i) {
         if (!liste.IsAktiv(i))
             continue;
-        TAnbieterDaten rec = liste.GetDaten(i);
+        const TAnbieterDaten& rec = liste.Eintrag(i);
         try {
             double kosten = 0;
             std::string takt;
             if (ausland) {
-                kosten = KostenAusland(zeit, rec, par, daten.Laender, daten.Festnetz.Count(), uhr);
-                takt = TaktSpalte(rec.Netzvorwahl, rec.AuslandTakt, par.Taktung);
+                // The foreign cost leaves the country's Takt code in its own copy.
+                TAnbieterDaten kopie = liste.GetDaten(i);
+                kosten =
+                    KostenAusland(zeit, kopie, par, daten.Laender, daten.Festnetz.Count(), uhr);
+                takt = TaktSpalte(kopie.Netzvorwahl, kopie.AuslandTakt, par.Taktung);
             } else if (internet) {
                 par.Tarifindex = 0;
                 kosten = KostenInland(zeit, par, rec, uhr);
@@ -104,13 +106,15 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
             }
             const std::string text = FormatBetrag(kosten, KostenStellen);
             if (kosten > 0)
-                ZeileEinsortieren(sortiert,
-                                  {internet ? AnzeigeName(rec) : rec.Name.str(), takt, text});
+                sortiert.push_back({{internet ? AnzeigeName(rec) : rec.Name.str(), takt, text},
+                                    StrToFloat(text),
+                                    i});
         } catch (const EConvertError& e) {
             tabelle.Fehler.push_back(std::string(EConvertError::ClassName) + " bei " + rec.Name +
                                      ": " + e.what());
         }
     }
+    Einsortieren(sortiert);
     for (auto& s : sortiert)
         tabelle.Zeilen.push_back(std::move(s.Zeile));
     return tabelle;
