@@ -1,7 +1,9 @@
 // LZHDecode against Debian's lhasa on the same lh5 streams: 10 MiB of tariff-like text as
 // jlha compressed it, and 10 MiB of random bytes as LZHEncode compressed it. Each decoding
 // benchmark also reports lhasa's throughput (whole process, `lhasa -pq` on the archive,
-// median of five runs) and the ratio ours / lhasa.
+// median of five runs) and the ratio ours / lhasa. Throughputs are MB/s of expanded bytes
+// per CPU second (user + system), which on an idle machine equals wall time for these
+// single-threaded programs. Process benchmarks report CPU time as their manual time.
 #include "container/lh5_format.hpp"
 #include "container/lzh.hpp"
 #include "data/files.hpp"
@@ -12,8 +14,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
+#include <map>
 #include <random>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -112,18 +117,34 @@ const TFall& Zufallsdaten() {
     return f;
 }
 
+// CPU seconds (user + system) the command's processes used; -1 when it fails. CPU time,
+// not wall time, so that other work on the machine does not decide the comparison.
 double Sekunden(const std::string& befehl) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto cpu = [] {
+        rusage r{};
+        ::getrusage(RUSAGE_CHILDREN, &r);
+        return r.ru_utime.tv_sec + r.ru_stime.tv_sec +
+               (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    };
+    const double vorher = cpu();
     if (std::system(befehl.c_str()) != 0)
         return -1;
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return cpu() - vorher;
 }
 
-// lhasa's whole-process throughput in MB/s (median of five runs); 0 when it fails.
-double LhasaMBs(const TFall& f) {
+// CPU seconds of this process.
+double ProzessSekunden() {
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
+}
+
+// lhasa's whole-process throughput in MB/s (median of five runs), its output going where
+// brisomat-cli's goes: a file in the work folder, or /dev/null. 0 when it fails.
+double LhasaMBs(const TFall& f, const std::string& ziel) {
     std::vector<double> zeiten;
     for (int i = 0; i < LhasaLaeufe; ++i)
-        zeiten.push_back(Sekunden("/usr/bin/lhasa -pq '" + f.Archiv + "' > /dev/null"));
+        zeiten.push_back(Sekunden("/usr/bin/lhasa -pq '" + f.Archiv + "' > '" + ziel + "'"));
     std::sort(zeiten.begin(), zeiten.end());
     const double median = zeiten[LhasaLaeufe / 2];
     return median > 0 ? f.Original.size() / median / 1e6 : 0;
@@ -134,13 +155,17 @@ std::string CliPfad() {
         .string();
 }
 
+// Counters: lhasa writing a file like brisomat-cli does (the ratio's base), lhasa writing to
+// /dev/null, ours, and the ratio.
 void Vergleich(benchmark::State& state, const TFall& f, double eigeneMBs) {
-    static std::map<const TFall*, double> lhasa;
+    static std::map<const TFall*, std::pair<double, double>> lhasa;
     if (!lhasa.count(&f))
-        lhasa[&f] = LhasaMBs(f);
-    state.counters["lhasa_MBps"] = lhasa[&f];
+        lhasa[&f] = {LhasaMBs(f, (Ordner / "lhasa.out").string()), LhasaMBs(f, "/dev/null")};
+    const auto [datei, nirgends] = lhasa[&f];
+    state.counters["lhasa_file_MBps"] = datei;
+    state.counters["lhasa_devnull_MBps"] = nirgends;
     state.counters["ours_MBps"] = eigeneMBs;
-    state.counters["ratio"] = lhasa[&f] > 0 ? eigeneMBs / lhasa[&f] : 0;
+    state.counters["ratio"] = datei > 0 ? eigeneMBs / datei : 0;
     state.counters["compressed_pct"] = 100.0 * f.Komprimat.size() / f.Original.size();
 }
 
@@ -154,9 +179,9 @@ void LZHDecodeInProcess(benchmark::State& state, const TFall& f) {
     double sekunden = 0;
     for (auto _ : state) {
         ziel.clear();
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ProzessSekunden();
         LZHDecode(f.Komprimat, ziel);
-        sekunden += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        sekunden += ProzessSekunden() - start;
         benchmark::DoNotOptimize(ziel.data());
     }
     if (ziel != f.Original)
@@ -165,14 +190,16 @@ void LZHDecodeInProcess(benchmark::State& state, const TFall& f) {
     Vergleich(state, f, state.iterations() * f.Original.size() / sekunden / 1e6);
 }
 
-// brisomat-cli lzh-decode as a whole process, output to a file in the same folder.
-void LZHDecodeProcess(benchmark::State& state, const TFall& f) {
+// brisomat-cli lzh-decode as a whole process, output to a file in the work folder: written
+// by the command itself (OUT, replaced atomically) or streamed to standard output (OUT "-").
+void LZHDecodeProcess(benchmark::State& state, const TFall& f, bool stdout) {
     if (!f.Fehler.empty()) {
         state.SkipWithError(f.Fehler.c_str());
         return;
     }
     const std::string aus = (Ordner / "aus.bin").string();
-    const std::string befehl = "'" + CliPfad() + "' lzh-decode '" + f.Archiv + ".l5' '" + aus + "'";
+    const std::string befehl = "'" + CliPfad() + "' lzh-decode '" + f.Archiv + ".l5' " +
+                               (stdout ? "- > '" + aus + "'" : "'" + aus + "'");
     double sekunden = 0;
     for (auto _ : state) {
         const double s = Sekunden(befehl);
@@ -212,10 +239,16 @@ void BM_LZHDecodeRandom(benchmark::State& s) {
     LZHDecodeInProcess(s, Zufallsdaten());
 }
 void BM_CliLzhDecodeText(benchmark::State& s) {
-    LZHDecodeProcess(s, Text());
+    LZHDecodeProcess(s, Text(), false);
+}
+void BM_CliLzhDecodeStdoutText(benchmark::State& s) {
+    LZHDecodeProcess(s, Text(), true);
 }
 void BM_CliLzhDecodeRandom(benchmark::State& s) {
-    LZHDecodeProcess(s, Zufallsdaten());
+    LZHDecodeProcess(s, Zufallsdaten(), false);
+}
+void BM_CliLzhDecodeStdoutRandom(benchmark::State& s) {
+    LZHDecodeProcess(s, Zufallsdaten(), true);
 }
 void BM_LhasaText(benchmark::State& s) {
     LhasaProcess(s, Text());
@@ -235,6 +268,11 @@ BENCHMARK(BM_LZHDecodeText)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_LZHDecodeRandom)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(BM_CliLzhDecodeText)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 BENCHMARK(BM_CliLzhDecodeRandom)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(BM_CliLzhDecodeStdoutText)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
+BENCHMARK(BM_CliLzhDecodeStdoutRandom)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->MinTime(1.0);
 BENCHMARK(BM_LhasaText)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 BENCHMARK(BM_LhasaRandom)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(1.0);
 BENCHMARK(BM_LZHEncodeText)->Unit(benchmark::kMillisecond);

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace brisomat {
 
@@ -305,30 +306,29 @@ struct TEntpacker {
         return (1U << (p - 1)) + extra;
     }
 
-    // Copies byte by byte so that an overlapping match repeats its start. Bytes before the
-    // start of the output come from the initial window, which is all zero.
-    static void Kopieren(char* ausgabe, std::size_t pos, std::uint32_t abstand,
-                         std::uint32_t laenge) {
-        const std::size_t zurueck = static_cast<std::size_t>(abstand) + 1;
-        char* ziel = ausgabe + pos;
-        if (zurueck > pos) {
-            for (std::uint32_t i = 0; i < laenge; ++i, ++pos)
-                ausgabe[pos] = pos >= zurueck ? ausgabe[pos - zurueck] : '\0';
-            return;
-        }
-        const char* quelle = ziel - zurueck;
-        if (zurueck >= laenge) {
-            std::memcpy(ziel, quelle, laenge);
+    // The window holds the last 8192 bytes; each piece fills it from index 0, so a match
+    // never writes past its end but may read the previous piece's bytes above the write
+    // index, wrapping at 8192. It starts all zero.
+    std::array<char, lh5::Fenster> Puffer{};
+
+    // A match copies byte by byte from (index - distance - 1) modulo 8192, so that an
+    // overlapping match repeats its start; block copies where that gives the same bytes.
+    void Kopieren(std::uint32_t pos, std::uint32_t abstand, std::uint32_t laenge) {
+        const std::uint32_t quelle = (pos - abstand - 1) & (Fenster - 1);
+        char* f = Puffer.data();
+        if (quelle + laenge <= Fenster && (quelle >= pos || quelle + laenge <= pos)) {
+            std::memmove(f + pos, f + quelle, laenge);
             return;
         }
         for (std::uint32_t i = 0; i < laenge; ++i)
-            ziel[i] = quelle[i];
+            f[pos + i] = f[(quelle + i) & (Fenster - 1)];
     }
 
-    // Fills ausgabe[pos, ende): literals, and matches of length symbol - 253.
-    void StueckEntpacken(char* ausgabe, std::size_t pos, std::size_t ende) {
+    // Fills the window's indexes [0, ende): literals, and matches of length symbol - 253.
+    void StueckEntpacken(std::uint32_t ende) {
+        std::uint32_t pos = 0;
         if (OffeneKopie > 0)
-            pos = KopieFortsetzen(ausgabe, pos, ende, OffeneKopie, OffenerAbstand);
+            pos = KopieFortsetzen(pos, ende, OffeneKopie, OffenerAbstand);
         while (pos < ende) {
             if (BlockRest == 0)
                 BlockKopfLesen();
@@ -336,22 +336,21 @@ struct TEntpacker {
             Bits.Nachfuellen();
             const int symbol = Zeichen.Lesen(Bits);
             if (symbol < 256) {
-                ausgabe[pos++] = static_cast<char>(symbol);
+                Puffer[pos++] = static_cast<char>(symbol);
                 continue;
             }
             const std::uint32_t laenge =
                 static_cast<std::uint32_t>(symbol) - (256 - KuerzesterTreffer);
-            pos = KopieFortsetzen(ausgabe, pos, ende, laenge, AbstandLesen());
+            pos = KopieFortsetzen(pos, ende, laenge, AbstandLesen());
         }
         if (Bits.Erschoepft())
             Defekt();
     }
 
-    std::size_t KopieFortsetzen(char* ausgabe, std::size_t pos, std::size_t ende,
-                                std::uint32_t laenge, std::uint32_t abstand) {
-        const std::uint32_t jetzt =
-            static_cast<std::uint32_t>(std::min<std::size_t>(laenge, ende - pos));
-        Kopieren(ausgabe, pos, abstand, jetzt);
+    std::uint32_t KopieFortsetzen(std::uint32_t pos, std::uint32_t ende, std::uint32_t laenge,
+                                  std::uint32_t abstand) {
+        const std::uint32_t jetzt = std::min(laenge, ende - pos);
+        Kopieren(pos, abstand, jetzt);
         OffeneKopie = laenge - jetzt;
         OffenerAbstand = abstand;
         return pos + jetzt;
@@ -370,26 +369,27 @@ std::int32_t GroesseLesen(std::string_view komprimat) {
 
 } // namespace
 
-// The output itself serves as the window: matches reach back at most 8192 bytes. Beyond the
-// bounded reservation it grows one 8 KiB piece at a time, so a declared size the stream cannot
-// deliver is never allocated up front.
+// Pieces of up to 8192 bytes are expanded into the window and handed over.
+void LZHDecode(std::string_view compressed, const std::function<void(std::string_view)>& piece) {
+    const std::int32_t groesse = GroesseLesen(compressed);
+    const auto entpacker = std::make_unique<TEntpacker>(compressed.substr(GroessenFeld));
+    for (std::size_t rest = static_cast<std::size_t>(std::max(groesse, 0)); rest > 0;) {
+        const auto stueck = static_cast<std::uint32_t>(std::min<std::size_t>(rest, Fenster));
+        entpacker->StueckEntpacken(stueck);
+        piece(std::string_view(entpacker->Puffer.data(), stueck));
+        rest -= stueck;
+    }
+}
+
+// The target is reserved for the declared size only up to a bound from the input size, so a
+// size the stream cannot deliver is never allocated up front.
 void LZHDecode(std::string_view compressed, std::string& target) {
     const std::int32_t groesse = GroesseLesen(compressed);
-    if (groesse <= 0)
-        return;
     const std::size_t basis = target.size();
-    target.reserve(basis + std::min(static_cast<std::size_t>(groesse),
+    target.reserve(basis + std::min(static_cast<std::size_t>(std::max(groesse, 0)),
                                     compressed.size() * ReserveFaktor + Fenster));
-    TEntpacker entpacker(compressed.substr(GroessenFeld));
     try {
-        std::size_t erzeugt = 0;
-        while (erzeugt < static_cast<std::size_t>(groesse)) {
-            const std::size_t stueck =
-                std::min<std::size_t>(static_cast<std::size_t>(groesse) - erzeugt, Fenster);
-            target.resize(basis + erzeugt + stueck);
-            entpacker.StueckEntpacken(target.data() + basis, erzeugt, erzeugt + stueck);
-            erzeugt += stueck;
-        }
+        LZHDecode(compressed, [&](std::string_view stueck) { target.append(stueck); });
     } catch (...) {
         target.resize(basis);
         throw;

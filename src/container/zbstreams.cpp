@@ -4,6 +4,7 @@
 #include "container/lzh.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -69,21 +70,20 @@ bool SignaturStimmt(const std::string& daten) {
 } // namespace
 
 std::string StreamLesen(std::istream& in) {
-    constexpr std::size_t Stueck = 1 << 16;
     std::string inhalt;
-    // A file stream knows its size; reserving it saves copying while the text grows.
+    // A file stream knows its size: one read without copying while the text grows.
     const std::istream::pos_type start = in.tellg();
     if (start != std::istream::pos_type(-1) && in.seekg(0, std::ios::end)) {
-        inhalt.reserve(static_cast<std::size_t>(in.tellg() - start));
+        const auto groesse = static_cast<std::size_t>(in.tellg() - start);
         in.seekg(start);
+        inhalt.resize(groesse);
+        in.read(inhalt.data(), static_cast<std::streamsize>(groesse));
+        inhalt.resize(static_cast<std::size_t>(in.gcount()));
     }
-    in.clear();
-    while (in) {
-        const std::size_t alt = inhalt.size();
-        inhalt.resize(alt + Stueck);
-        in.read(inhalt.data() + alt, Stueck);
-        inhalt.resize(alt + static_cast<std::size_t>(in.gcount()));
-    }
+    in.clear(in.rdstate() & std::ios::badbit);
+    std::array<char, 1 << 16> puffer;
+    while (in.read(puffer.data(), puffer.size()) || in.gcount() > 0)
+        inhalt.append(puffer.data(), static_cast<std::size_t>(in.gcount()));
     return inhalt;
 }
 

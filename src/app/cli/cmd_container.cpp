@@ -120,10 +120,18 @@ int BefehlLzhEncode(TKontext&, TArgumente& argumente) {
     return 0;
 }
 
-int BefehlLzhDecode(TKontext&, TArgumente& argumente) {
+// OUT "-" streams the expanded bytes to standard output as they are ready.
+int BefehlLzhDecode(TKontext& kontext, TArgumente& argumente) {
     const auto [ein, aus] = EinAus(argumente);
+    const std::string komprimat = Einlesen(ein);
+    if (aus == "-") {
+        LZHDecode(komprimat, [&](std::string_view stueck) {
+            kontext.Aus.write(stueck.data(), static_cast<std::streamsize>(stueck.size()));
+        });
+        return 0;
+    }
     std::string daten;
-    LZHDecode(Einlesen(ein), daten);
+    LZHDecode(komprimat, daten);
     Schreiben(aus, daten);
     return 0;
 }
