@@ -91,8 +91,6 @@ private:
         return (wert * 2654435761U) >> (32 - HashBits);
     }
     void Einfuegen(std::size_t pos) {
-        if (pos < Eingefuegt)
-            return;
         Eingefuegt = pos + 1;
         if (pos + KuerzesterTreffer > Daten.size())
             return;

@@ -111,6 +111,10 @@ TEST_F(CliContainer, LzhEncodeAndDecode) {
     EXPECT_LT(DateiLesen(Pfad("gepackt")).value_or("").size(), daten.size());
     ASSERT_EQ(Cli("lzh-decode '" + Pfad("gepackt") + "' '" + Pfad("aus.bin") + "'").Status, 0);
     EXPECT_TRUE(DateiLesen(Pfad("aus.bin")) == daten);
+    // OUT "-": the bytes go to standard output.
+    const TErgebnis gestreamt = Cli("lzh-decode '" + Pfad("gepackt") + "' -");
+    EXPECT_EQ(gestreamt.Status, 0);
+    EXPECT_TRUE(gestreamt.Aus == daten);
 
     const std::string kaputt = Datei("kaputt", DateiLesen(Pfad("gepackt"))->substr(0, 100));
     const TErgebnis e = Cli("lzh-decode '" + kaputt + "' '" + Pfad("nie") + "'");
