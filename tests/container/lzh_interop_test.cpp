@@ -113,7 +113,16 @@ TEST_F(LZHInterop, ExpandsWhatJlhaCompressed) {
 
 // Our bit stream in a level-0 archive: lhasa checks its CRC-16 and gives the bytes back.
 TEST_F(LZHInterop, LhasaExpandsWhatLZHEncodeCompressed) {
-    for (const TEingabe& e : Eingaben()) {
+    std::vector<TEingabe> eingaben = Eingaben();
+    // Single-symbol forms: one literal only; 256 different bytes once each (every literal
+    // length 8, so the code-length code has one symbol); and several blocks of 65535 symbols.
+    std::string verschiedene;
+    for (int i = 0; i < 256; ++i)
+        verschiedene.push_back(static_cast<char>(i * 37 % 256));
+    eingaben.push_back({"one byte", "A"});
+    eingaben.push_back({"256 different bytes", verschiedene});
+    eingaben.push_back({"several blocks", Zufall(300000)});
+    for (const TEingabe& e : eingaben) {
         SCOPED_TRACE(e.Name);
         const std::string komprimat = LZHEncode(e.Daten);
         const std::string archiv = Pfad("eigen.lzh");
