@@ -5,10 +5,10 @@
 #include "container/lzh.hpp"
 
 #include <algorithm>
+#include <iterator>
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <numeric>
 #include <stdexcept>
 #include <vector>
 

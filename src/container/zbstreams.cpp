@@ -7,8 +7,6 @@
 #include <array>
 #include <cstring>
 #include <fstream>
-#include <iterator>
-#include <sstream>
 
 namespace brisomat {
 
