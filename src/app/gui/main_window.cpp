@@ -18,6 +18,7 @@
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
 namespace brisomat {
@@ -58,6 +59,21 @@ void StillAuswaehlen(QComboBox* liste, int index) {
     const QSignalBlocker still(liste);
     liste->setCurrentIndex(index);
 }
+
+// A selected row keeps its colour while the grid has the focus; without the focus the
+// selection colour shows which row was chosen.
+class TFarbzellen : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem o = option;
+        const auto* tabelle = qobject_cast<const QTableWidget*>(parent());
+        if (index.data(Qt::BackgroundRole).isValid() && tabelle && tabelle->hasFocus())
+            o.state &= ~QStyle::State_Selected;
+        QStyledItemDelegate::paint(painter, o, index);
+    }
+};
 
 } // namespace
 
@@ -256,6 +272,8 @@ void TForm1::TabelleAufbauen() {
     sgTabelle->setSelectionMode(QAbstractItemView::SingleSelection);
     sgTabelle->setWordWrap(false);
     sgTabelle->setTextElideMode(Qt::ElideNone);
+    sgTabelle->setItemDelegate(new TFarbzellen(sgTabelle));
+    sgTabelle->viewport()->installEventFilter(this);
     connect(sgTabelle->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TForm1::sgTabelleHeaderClick);
 
@@ -384,9 +402,12 @@ void TForm1::EinstellungenSpeichern() {
     Ini->UpdateFile();
 }
 
-void TForm1::resizeEvent(QResizeEvent* event) {
-    QMainWindow::resizeEvent(event);
-    FormResize();
+// The column widths follow the grid's visible width, which the layout settles only after
+// the window's own resize.
+bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == sgTabelle->viewport() && ereignis->type() == QEvent::Resize)
+        FormResize();
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void TForm1::FormResize() {
@@ -498,12 +519,13 @@ void TForm1::TabelleAnzeigen() {
 }
 
 void TForm1::cbEchtzeitClick() {
-    if (cbEchtzeit->isChecked()) {
+    // Unchecked, the hour and day lists stop following the clock at once.
+    Parameter.Echtzeit = cbEchtzeit->isChecked();
+    if (Parameter.Echtzeit) {
         const TZeitpunkt jetzt = Umgebung.Uhr->Jetzt();
         TagAusWochentagSetzen(jetzt, false);
         Parameter.Stunde = jetzt.Stunde;
         StillAuswaehlen(cbxUhrzeit, jetzt.Stunde);
-        Parameter.Echtzeit = true;
     }
     TabelleBerechnenExecute();
 }

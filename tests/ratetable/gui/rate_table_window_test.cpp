@@ -101,11 +101,44 @@ private slots:
         QVERIFY(f->Parameter.Echtzeit);
     }
 
+    void dauerUndUhrOhneDigitalanzeige() {
+        auto f = Starten();
+        const std::string vorher = f->Tabellenzeilen.at(0).Kosten;
+        f->ZFDauer->MinED->clear(); // emptied by the user: "0", and the table follows
+        QCOMPARE(f->ZFDauer->MinED->text(), QStringLiteral("0"));
+        QVERIFY(f->Parameter.Neuberechnen);
+        f->SekTimerTimer();
+        QCOMPARE(f->Parameter.Dauer, 1);
+        QVERIFY(f->Tabellenzeilen.at(0).Kosten != vorher);
+
+        f->Parameter.Digitaluhr = false;
+        f->SekTimerTimer();
+        QCOMPARE(f->stbPanel1->text(), QStringLiteral("10:59:59"));
+        QVERIFY(!f->UhrAktion->isVisible());
+        f->Parameter.Digitaluhr = true;
+        f->SekTimerTimer();
+        QVERIFY(f->stbPanel1->text().isEmpty());
+        QVERIFY(f->UhrAktion->isVisible());
+
+        // Unchecking real time stops the hour list from following the clock.
+        f->cbEchtzeit->setChecked(false);
+        emit f->cbEchtzeit->clicked(false);
+        Uhr.Zeit = TZeitpunkt{2026, 12, 16, 11, 0, 0};
+        f->SekTimerTimer();
+        QCOMPARE(f->cbxUhrzeit->currentIndex(), 10);
+    }
+
     void farbenImGemaltenRaster() {
         auto f = Starten();
         f->resize(689, 1000); // every row in sight
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
+        f->sgTabelle->setFocus();
+        f->sgTabelle->selectRow(0); // a selected row keeps its colour while the grid has focus
+        QVERIFY(f->sgTabelle->hasFocus());
+        const int breite = f->sgTabelle->viewport()->width();
+        QCOMPARE(f->sgTabelle->columnWidth(0), breite / 10 * 4);
+        QCOMPARE(f->sgTabelle->columnWidth(2), breite - breite / 10 * 7 - 4);
         const QImage bild = f->sgTabelle->viewport()->grab().toImage();
         const auto farbeInZeile = [&](int zeile) {
             // Right end of the cost column: no text reaches there.
