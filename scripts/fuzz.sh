@@ -7,7 +7,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_zbstreams fuzz_zbstreams_scrambled fuzz_lzhdecode)
+((${#targets[@]})) || targets=(fuzz_zbstreams fuzz_zbstreams_scrambled fuzz_lzhdecode fuzz_lzh_roundtrip)
 build=${FUZZ_BUILD:-$top/build-fuzz}
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DBRISOMAT_FUZZ=ON -DBRISOMAT_GUI=OFF \
@@ -37,6 +37,7 @@ for target in "${targets[@]}"; do
     fuzz_zbstreams) seed=$seeds/plain ;;
     fuzz_zbstreams_scrambled) seed=$seeds/scrambled ;;
     fuzz_lzhdecode) seed=$seeds/lzh ;;
+    fuzz_lzh_roundtrip) seed=$top/data ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
     esac
     corpus=$build/corpus/$target
