@@ -1,26 +1,18 @@
 // brisomat-cli cost on a small data file: the three cost functions, amounts with six
 // decimals, usage errors and conversion errors.
+#include "fixtures/cli_aufruf.hpp"
 #include "fixtures/datenfixture.hpp"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace brisomat {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TAufrufErgebnis {
-    int Status = -1;
-    std::string Aus;
-    std::string Fehler;
-};
 
 class CostBefehl : public ::testing::Test {
 protected:
@@ -33,23 +25,10 @@ protected:
     static void TearDownTestSuite() { fs::remove_all(Ordner); }
 
     // Runs the CLI with the data file at a fixed Wednesday noon unless --now is given.
-    static TAufrufErgebnis Aufruf(const std::string& argumente,
-                                  const std::string& jetzt = "2026-12-16 12:00:00") {
-        const fs::path fehlerDatei = Ordner / "stderr.txt";
-        const std::string befehl = std::string(BRISOMAT_CLI) + " --data-dir '" + Ordner.string() +
-                                   "' --now '" + jetzt + "' cost " + argumente + " 2>'" +
-                                   fehlerDatei.string() + "'";
-        TAufrufErgebnis ergebnis;
-        FILE* rohr = ::popen(befehl.c_str(), "r");
-        char puffer[256];
-        while (std::fgets(puffer, sizeof puffer, rohr) != nullptr)
-            ergebnis.Aus += puffer;
-        const int status = ::pclose(rohr);
-        ergebnis.Status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        std::stringstream fehler;
-        fehler << std::ifstream(fehlerDatei).rdbuf();
-        ergebnis.Fehler = fehler.str();
-        return ergebnis;
+    static fixture::TCliErgebnis Aufruf(const std::string& argumente,
+                                        const std::string& jetzt = "2026-12-16 12:00:00") {
+        return fixture::CliAufruf(
+            "--data-dir '" + Ordner.string() + "' --now '" + jetzt + "' cost " + argumente, Ordner);
     }
 
     static inline fs::path Ordner;
@@ -80,7 +59,7 @@ TEST_F(CostBefehl, PricesWithEachCostFunction) {
          "0.005000\n"},
     };
     for (const auto& f : faelle) {
-        const TAufrufErgebnis ergebnis = Aufruf(f.Argumente, f.Jetzt);
+        const fixture::TCliErgebnis ergebnis = Aufruf(f.Argumente, f.Jetzt);
         EXPECT_EQ(ergebnis.Status, 0) << f.Argumente << ": " << ergebnis.Fehler;
         EXPECT_EQ(ergebnis.Aus, f.Betrag) << f.Argumente;
     }
@@ -106,7 +85,7 @@ TEST_F(CostBefehl, ErrorsAndWrongUsage) {
          "brisomat-cli: --country goes with"},
     };
     for (const auto& f : faelle) {
-        const TAufrufErgebnis ergebnis = Aufruf(f.Argumente);
+        const fixture::TCliErgebnis ergebnis = Aufruf(f.Argumente);
         EXPECT_EQ(ergebnis.Status, f.Status) << f.Argumente;
         EXPECT_EQ(ergebnis.Fehler.rfind(f.Meldung, 0), 0u)
             << f.Argumente << ": " << ergebnis.Fehler;

@@ -2,6 +2,7 @@
 
 #include "data/codepage.hpp"
 #include "data/convert.hpp"
+#include "data/text.hpp"
 
 #include <algorithm>
 #include <ostream>
@@ -17,6 +18,13 @@ TDatenbestand& TKontext::Daten() {
     if (!Datenbestand)
         Datenbestand = DatenbestandLaden(Datenordner + AnbieterDatei, *UhrQuelle);
     return *Datenbestand;
+}
+
+TDatenbestand& TKontext::BrauchbareDaten() {
+    TDatenbestand& daten = Daten();
+    if (daten.KeineDaten())
+        throw TArbeitsFehler("no usable provider data in " + Datenordner + AnbieterDatei);
+    return daten;
 }
 
 bool TArgumente::Schalter(const std::string& name) {
@@ -59,6 +67,33 @@ int ZahlArgument(const std::string& option, const std::string& text) {
     if (!TryStrToInt64(text, wert) || wert < INT32_MIN || wert > INT32_MAX)
         throw TAufrufFehler(option + " needs a whole number, not '" + text + "'");
     return static_cast<int>(wert);
+}
+
+int BereichArgument(const std::string& option, const std::string& text, int von, int bis) {
+    const int wert = ZahlArgument(option, text);
+    if (wert < von || wert > bis)
+        throw TAufrufFehler(option + " must lie between " + std::to_string(von) + " and " +
+                            std::to_string(bis));
+    return wert;
+}
+
+int DauerArgument(const std::string& text) {
+    const std::string rest = TextNach(":", text);
+    const std::string h = TextVor(":", text);
+    const std::string m = TextVor(":", rest);
+    const std::string s = TextNach(":", rest);
+    if (h.empty() || m.empty() || s.empty())
+        throw TAufrufFehler("--duration needs H:M:S, not '" + text + "'");
+    return ZahlArgument("--duration", h) * 3600 + ZahlArgument("--duration", m) * 60 +
+           ZahlArgument("--duration", s);
+}
+
+int LandArgument(const TAusland& laender, const std::string& name) {
+    const std::string gesucht = Utf8ToCp1252(name);
+    for (std::size_t i = 0; i < laender.Laender.size(); ++i)
+        if (laender.Laender[i].Name == gesucht)
+            return static_cast<int>(i);
+    throw TAufrufFehler("no country named '" + name + "'");
 }
 
 void Ausgeben(std::ostream& aus, const std::string& text) {

@@ -39,6 +39,8 @@ public:
     const TIniDatei& Ini() const { return *IniDatei; }
     // The provider data, read on first use.
     TDatenbestand& Daten();
+    // The same, failing when any of the three lists is empty.
+    TDatenbestand& BrauchbareDaten();
 
     std::ostream& Aus;
     std::ostream& Fehler;
@@ -69,6 +71,12 @@ private:
 
 // Reads a whole number given on the command line; a usage error when it is none.
 int ZahlArgument(const std::string& option, const std::string& text);
+// A whole number from von to bis.
+int BereichArgument(const std::string& option, const std::string& text, int von, int bis);
+// A duration "H:M:S" in seconds.
+int DauerArgument(const std::string& text);
+// The index of the country of that name (UTF-8 on the command line).
+int LandArgument(const TAusland& laender, const std::string& name);
 // Prints a Windows-1252 text as UTF-8.
 void Ausgeben(std::ostream& aus, const std::string& text);
 

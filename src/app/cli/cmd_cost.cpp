@@ -15,29 +15,10 @@ constexpr const char* VorgabeZeit = "0:00:00";
 // The amount is printed with six decimals.
 constexpr int Nachkommastellen = 6;
 
-int Bereich(const std::string& option, const std::string& text, int von, int bis) {
-    const int wert = ZahlArgument(option, text);
-    if (wert < von || wert > bis)
-        throw TAufrufFehler(option + " must lie between " + std::to_string(von) + " and " +
-                            std::to_string(bis));
-    return wert;
-}
-
-int DauerArgument(const std::string& text) {
-    const std::string rest = TextNach(":", text);
-    const std::string h = TextVor(":", text);
-    const std::string m = TextVor(":", rest);
-    const std::string s = TextNach(":", rest);
-    if (h.empty() || m.empty() || s.empty())
-        throw TAufrufFehler("--duration needs H:M:S, not '" + text + "'");
-    return ZahlArgument("--duration", h) * 3600 + ZahlArgument("--duration", m) * 60 +
-           ZahlArgument("--duration", s);
-}
-
 int Dauer(const std::optional<std::string>& dauer, const std::optional<std::string>& sekunden) {
     if (dauer.has_value() == sekunden.has_value())
         throw TAufrufFehler("give --seconds or --duration");
-    return dauer ? DauerArgument(*dauer) : Bereich("--seconds", *sekunden, 0, INT32_MAX);
+    return dauer ? DauerArgument(*dauer) : BereichArgument("--seconds", *sekunden, 0, INT32_MAX);
 }
 
 // The provider of that name; internet providers also by "Name (Namenszusatz)".
@@ -50,14 +31,6 @@ TAnbieterDaten AnbieterArgument(const TAnbieter& liste, const std::string& name)
             return liste.GetDaten(i);
     }
     throw TAufrufFehler("no provider named '" + name + "'");
-}
-
-int LandArgument(const TAusland& laender, const std::string& name) {
-    const std::string gesucht = Utf8ToCp1252(name);
-    for (std::size_t i = 0; i < laender.Laender.size(); ++i)
-        if (laender.Laender[i].Name == gesucht)
-            return static_cast<int>(i);
-    throw TAufrufFehler("no country named '" + name + "'");
 }
 
 } // namespace
@@ -82,19 +55,17 @@ int BefehlCost(TKontext& kontext, TArgumente& argumente) {
         throw TAufrufFehler("--country goes with neither --internet nor --hourly");
 
     TParameter par;
-    par.Tag = tag ? Bereich("--day", *tag, TagWerktag, TagSonntag) : TagWerktag;
+    par.Tag = tag ? BereichArgument("--day", *tag, TagWerktag, TagSonntag) : TagWerktag;
     par.Dauer = Dauer(dauer, sekunden);
     const int tarifbereich =
-        zone ? Bereich("--zone", *zone, 0, TarifbereichAnzahl - 1) : TarifbereichInternet;
+        zone ? BereichArgument("--zone", *zone, 0, TarifbereichAnzahl - 1) : TarifbereichInternet;
     if (internet && tarifbereich != TarifbereichInternet)
         throw TAufrufFehler("--internet goes with --zone " + std::to_string(TarifbereichInternet));
     // Internet providers have one tariff line; foreign calls are priced on the
     // long-distance line, as the rate table does.
     par.Tarifindex = internet ? 0 : land ? TarifindexFern : TarifindexAusBereich(tarifbereich);
 
-    TDatenbestand& daten = kontext.Daten();
-    if (daten.KeineDaten())
-        throw TArbeitsFehler("no usable provider data in " + kontext.DatenOrdner() + AnbieterDatei);
+    TDatenbestand& daten = kontext.BrauchbareDaten();
     TAnbieterDaten rec = internet ? AnbieterArgument(daten.Internet, *anbieter)
                                   : AnbieterArgument(daten.Festnetz, *anbieter);
     double kosten = 0;

@@ -12,33 +12,6 @@ namespace {
 
 constexpr int VorgabeDauer = 10 * 60 + 1;
 
-int Bereich(const std::string& option, const std::string& text, int von, int bis) {
-    const int wert = ZahlArgument(option, text);
-    if (wert < von || wert > bis)
-        throw TAufrufFehler(option + " must lie between " + std::to_string(von) + " and " +
-                            std::to_string(bis));
-    return wert;
-}
-
-int DauerArgument(const std::string& text) {
-    const std::string h = TextVor(":", text);
-    const std::string rest = TextNach(":", text);
-    const std::string m = TextVor(":", rest);
-    const std::string s = TextNach(":", rest);
-    if (h.empty() || m.empty() || s.empty())
-        throw TAufrufFehler("--duration needs H:M:S, not '" + text + "'");
-    return ZahlArgument("--duration", h) * 3600 + ZahlArgument("--duration", m) * 60 +
-           ZahlArgument("--duration", s);
-}
-
-int LandArgument(const TAusland& laender, const std::string& name) {
-    const std::string gesucht = Utf8ToCp1252(name);
-    for (std::size_t i = 0; i < laender.Laender.size(); ++i)
-        if (laender.Laender[i].Name == gesucht)
-            return static_cast<int>(i);
-    throw TAufrufFehler("no country named '" + name + "'");
-}
-
 // "all", "ini" or a comma-separated list of provider indexes.
 void AuswahlSetzen(TAnbieter& liste, const std::string& auswahl, const std::string& iniWert) {
     if (auswahl == "ini") {
@@ -51,7 +24,8 @@ void AuswahlSetzen(TAnbieter& liste, const std::string& auswahl, const std::stri
         return;
     std::string rest = auswahl;
     while (!rest.empty()) {
-        const int index = Bereich("--select", TextVorOderGanz(",", rest), 0, liste.Count() - 1);
+        const int index =
+            BereichArgument("--select", TextVorOderGanz(",", rest), 0, liste.Count() - 1);
         liste.SetAktiv(index, true);
         rest = rest.find(',') == std::string::npos ? "" : TextNach(",", rest);
     }
@@ -77,17 +51,15 @@ int BefehlTable(TKontext& kontext, TArgumente& argumente) {
     if (taktung != "on" && taktung != "off")
         throw TAufrufFehler("--taktung takes on or off");
 
-    TDatenbestand& daten = kontext.Daten();
-    if (daten.KeineDaten())
-        throw TArbeitsFehler("no usable provider data in " + kontext.DatenOrdner() + AnbieterDatei);
+    TDatenbestand& daten = kontext.BrauchbareDaten();
     TTabellenEingaben eingaben;
-    eingaben.Tarifbereich = zone ? Bereich("--zone", *zone, 0, TarifbereichAnzahl - 1) : 2;
+    eingaben.Tarifbereich = zone ? BereichArgument("--zone", *zone, 0, TarifbereichAnzahl - 1) : 2;
     eingaben.AuslandBox = land.has_value();
     eingaben.Land = land ? LandArgument(daten.Laender, *land) : 0;
-    eingaben.Tag = tag ? Bereich("--day", *tag, 0, 1) : 0;
-    eingaben.Stunde = stunde ? Bereich("--hour", *stunde, 0, 23) : 0;
+    eingaben.Tag = tag ? BereichArgument("--day", *tag, 0, 1) : 0;
+    eingaben.Stunde = stunde ? BereichArgument("--hour", *stunde, 0, 23) : 0;
     eingaben.Dauer = dauer      ? DauerArgument(*dauer)
-                     : sekunden ? Bereich("--seconds", *sekunden, 0, INT32_MAX)
+                     : sekunden ? BereichArgument("--seconds", *sekunden, 0, INT32_MAX)
                                 : VorgabeDauer;
     eingaben.EchtzeitBox = echtzeit;
     if (echtzeit) {

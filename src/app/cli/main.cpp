@@ -21,9 +21,13 @@ struct TBefehlEintrag {
 
 // Every command of the front end.
 constexpr std::array Befehle{
-    TBefehlEintrag{"providers", BefehlProviders}, TBefehlEintrag{"table", BefehlTable},   TBefehlEintrag{"pack", BefehlPack},
-    TBefehlEintrag{"unpack", BefehlUnpack},         TBefehlEintrag{"scramble", BefehlScramble},
-    TBefehlEintrag{"unscramble", BefehlUnscramble}, TBefehlEintrag{"lzh-encode", BefehlLzhEncode},
+    TBefehlEintrag{"providers", BefehlProviders},
+    TBefehlEintrag{"table", BefehlTable},
+    TBefehlEintrag{"pack", BefehlPack},
+    TBefehlEintrag{"unpack", BefehlUnpack},
+    TBefehlEintrag{"scramble", BefehlScramble},
+    TBefehlEintrag{"unscramble", BefehlUnscramble},
+    TBefehlEintrag{"lzh-encode", BefehlLzhEncode},
     TBefehlEintrag{"lzh-decode", BefehlLzhDecode},
     TBefehlEintrag{"cost", BefehlCost},
 };
