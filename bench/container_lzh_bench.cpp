@@ -1,9 +1,9 @@
 // LZHDecode against Debian's lhasa on the same lh5 streams: 10 MiB of tariff-like text as
 // jlha compressed it, and 10 MiB of random bytes as LZHEncode compressed it. Each decoding
 // benchmark also reports lhasa's throughput (whole process, `lhasa -pq` on the archive,
-// median of five runs) and the ratio ours / lhasa. Throughputs are MB/s of expanded bytes
-// per CPU second (user + system), which on an idle machine equals wall time for these
-// single-threaded programs. Process benchmarks report CPU time as their manual time.
+// fastest of five runs, so the most in its favour) and the ratio ours / lhasa. Throughputs are MB/s
+// of expanded bytes per CPU second (user + system), which on an idle machine equals wall time for
+// these single-threaded programs. Process benchmarks report CPU time as their manual time.
 #include "container/lh5_format.hpp"
 #include "container/lzh.hpp"
 #include "data/files.hpp"
@@ -139,15 +139,15 @@ double ProzessSekunden() {
     return static_cast<double>(t.tv_sec) + t.tv_nsec / 1e9;
 }
 
-// lhasa's whole-process throughput in MB/s (median of five runs), its output going where
+// lhasa's whole-process throughput in MB/s (its fastest of five runs, the figure most in its
+// favour), its output going where
 // brisomat-cli's goes: a file in the work folder, or /dev/null. 0 when it fails.
 double LhasaMBs(const TFall& f, const std::string& ziel) {
     std::vector<double> zeiten;
     for (int i = 0; i < LhasaLaeufe; ++i)
         zeiten.push_back(Sekunden("/usr/bin/lhasa -pq '" + f.Archiv + "' > '" + ziel + "'"));
-    std::sort(zeiten.begin(), zeiten.end());
-    const double median = zeiten[LhasaLaeufe / 2];
-    return median > 0 ? f.Original.size() / median / 1e6 : 0;
+    const double schnellste = *std::min_element(zeiten.begin(), zeiten.end());
+    return schnellste > 0 ? f.Original.size() / schnellste / 1e6 : 0;
 }
 
 std::string CliPfad() {

@@ -43,9 +43,10 @@ for target in "${targets[@]}"; do
     corpus=$build/corpus/$target
     artifacts=$build/artifacts/$target/
     mkdir -p "$corpus" "$artifacts"
+    touch "$build/$target.start"
     echo "== $target for ${seconds}s"
     "$build/fuzz/$target" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
         -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$artifacts" \
         "$corpus" "$seed" 2>&1 | tee "$build/$target.log" | grep -E '^(#[0-9]+.*(DONE|INITED)|stat::|==|SUMMARY)' || true
-    ls "$artifacts" | sed "s|^|finding: $artifacts|"
+    find "$artifacts" -type f -newer "$build/$target.start" | sed "s|^|finding: |"
 done
