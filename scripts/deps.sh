@@ -6,7 +6,7 @@ packages=(
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     xvfb xauth
-    lhasa jlha-utils
+    lhasa jlha-utils openssl
     clang libclang-rt-14-dev
 )
 missing=()
