@@ -32,12 +32,15 @@ constexpr std::array Befehle{
     TBefehlEintrag{"cost", BefehlCost},
 };
 
-constexpr const char* Aufruf =
-    "usage: brisomat-cli [--data-dir DIR] [--ini FILE] [--now \"YYYY-MM-DD HH:MM:SS\"] "
-    "COMMAND [ARGS]\n"
-    "       brisomat-cli --version\n"
-    "commands: providers table cost zone report pack unpack scramble unscramble "
-    "lzh-encode lzh-decode\n";
+// The usage text names the commands of the table above.
+std::string Aufruf() {
+    std::string text = "usage: brisomat-cli [--data-dir DIR] [--ini FILE] "
+                       "[--now \"YYYY-MM-DD HH:MM:SS\"] COMMAND [ARGS]\n"
+                       "       brisomat-cli --version\ncommands:";
+    for (const auto& befehl : Befehle)
+        text += std::string(" ") + befehl.Name;
+    return text + "\n";
+}
 
 // The folder of the program file, with a trailing separator: the sample data lies there.
 std::string ProgrammOrdner() {
@@ -103,7 +106,7 @@ int main(int argc, char** argv) {
     try {
         return Ausfuehren({argv + 1, argv + argc});
     } catch (const TAufrufFehler& e) {
-        std::cerr << "brisomat-cli: " << e.what() << "\n" << Aufruf;
+        std::cerr << "brisomat-cli: " << e.what() << "\n" << Aufruf();
         return 2;
     } catch (const std::exception& e) {
         // Messages of the core are Windows-1252; the terminal speaks UTF-8.
