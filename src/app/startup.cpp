@@ -39,7 +39,7 @@ std::string AuswahlText(const TAnbieter& liste) {
 }
 
 TVoreinstellungen VoreinstellungenLesen(const TIniDatei& ini) {
-    TVoreinstellungen v;
+    TVoreinstellungen v{};
     v.DauerStd = ini.ReadInteger(Einstellung::DauerStd);
     v.DauerMin = ini.ReadInteger(Einstellung::DauerMin);
     v.DauerSek = ini.ReadInteger(Einstellung::DauerSek);

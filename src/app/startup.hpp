@@ -25,23 +25,15 @@ std::string DatenverzeichnisBestimmen(TIniDatei& ini, const std::string& program
 void AuswahlAnwenden(TAnbieter& liste, const std::string& wert);
 std::string AuswahlText(const TAnbieter& liste);
 
-// The presets and options read at the end of the start sequence.
+// The presets and options read at the end of the start sequence; their defaults are
+// those of the settings key table.
 struct TVoreinstellungen {
-    int DauerStd = 0;
-    int DauerMin = 10;
-    int DauerSek = 1;
-    int Tarifbereich = 0;
-    int Ausland = 0;
-    bool Farbig = true;
-    bool Taktung = true;
-    bool Digitaluhr = true;
-    bool Wahlhilfe = true;
-    bool Automatisch = false;
-    std::string Prefix = "0";
-    bool Fenstergroesse = false;
-    bool Update = false;
-    int FensterWidth = 571;
-    int FensterHeight = 511;
+    int DauerStd, DauerMin, DauerSek;
+    int Tarifbereich, Ausland;
+    bool Farbig, Taktung, Digitaluhr, Wahlhilfe, Automatisch;
+    std::string Prefix;
+    bool Fenstergroesse, Update;
+    int FensterWidth, FensterHeight;
 };
 TVoreinstellungen VoreinstellungenLesen(const TIniDatei& ini);
 

@@ -30,8 +30,4 @@ bool TryStrToFloat(const std::string& text, double& value);
 // integer part is padded with zeros to `integerDigits`. FormatBetrag(0.0625, 3) is "0.063".
 std::string FormatBetrag(double value, int decimals, int integerDigits = 1);
 
-// Shortest text that reads back as the same value (the CLI's six-decimal amounts use
-// FormatBetrag; this is for integers stored as text).
-std::string IntToStr(std::int64_t value);
-
 } // namespace brisomat
