@@ -1,7 +1,7 @@
 // Recomputing the rate table for 1,000 selected providers (domestic, real time), against
 // pricing the same calls without building the table.
 #include "ratetable/rate_table.hpp"
-#include "tariff/kosten.hpp"
+#include "tariff/call_cost.hpp"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 #include "data/clock.hpp"
 #include "data/model.hpp"
 #include "data/text.hpp"
-#include "tariff/kosten.hpp"
+#include "tariff/call_cost.hpp"
 
 #include <benchmark/benchmark.h>
 

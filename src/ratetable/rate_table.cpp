@@ -1,10 +1,10 @@
 #include "ratetable/rate_table.hpp"
 
-#include "app/version.hpp"
+#include "data/version.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
-#include "ratetable/feiertage.hpp"
-#include "tariff/kosten.hpp"
+#include "ratetable/holidays.hpp"
+#include "tariff/call_cost.hpp"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "tariff/tarifzahlen.hpp"
+#include "tariff/tariff_texts.hpp"
 
 #include "data/convert.hpp"
 

@@ -1,6 +1,6 @@
 // brisomat-cli as scripts drive it: the frame (version, global options, usage errors) and
 // the providers and table commands on the bundled sample data.
-#include "fixtures/cli_aufruf.hpp"
+#include "fixtures/cli_runner.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "data/files.hpp"
 #include "data/loader.hpp"
-#include "fixtures/datenfixture.hpp"
+#include "fixtures/data_fixture.hpp"
 
 #include <filesystem>
 #include <gtest/gtest.h>

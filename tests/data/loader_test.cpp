@@ -1,5 +1,5 @@
 #include "data/loader.hpp"
-#include "fixtures/datenfixture.hpp"
+#include "fixtures/data_fixture.hpp"
 
 #include <gtest/gtest.h>
 

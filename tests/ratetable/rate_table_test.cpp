@@ -1,4 +1,4 @@
-#include "ratetable/feiertage.hpp"
+#include "ratetable/holidays.hpp"
 #include "ratetable/rate_table.hpp"
 
 #include <gtest/gtest.h>

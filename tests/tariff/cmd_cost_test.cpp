@@ -1,7 +1,7 @@
 // brisomat-cli cost on a small data file: the three cost functions, amounts with six
 // decimals, usage errors and conversion errors.
-#include "fixtures/cli_aufruf.hpp"
-#include "fixtures/datenfixture.hpp"
+#include "fixtures/cli_runner.hpp"
+#include "fixtures/data_fixture.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "data/codepage.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
-#include "tariff/kosten.hpp"
+#include "tariff/call_cost.hpp"
 
 #include <ostream>
 

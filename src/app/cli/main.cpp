@@ -1,7 +1,7 @@
 // brisomat-cli: the program's core for scripts, data maintainers and tests.
 #include "app/cli/cli.hpp"
 #include "app/cli/commands.hpp"
-#include "app/version.hpp"
+#include "data/version.hpp"
 #include "data/codepage.hpp"
 #include "data/convert.hpp"
 

@@ -1,7 +1,7 @@
 // The desktop program: one main window on the user-interface thread.
 #include "app/gui/main_window.hpp"
 #include "app/startup.hpp"
-#include "app/version.hpp"
+#include "data/version.hpp"
 
 #include <QApplication>
 #include <QDir>
@@ -16,9 +16,11 @@ int main(int argc, char** argv) {
         QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
     QDir().mkpath(konfiguration);
     brisomat::TSystemUhr uhr;
+    brisomat::TDesktopDialoge dialoge;
     const brisomat::TProgrammUmgebung umgebung{
         programmOrdner,
-        brisomat::EinstellungsPfad(programmOrdner, konfiguration.toStdString() + "/"), &uhr};
+        brisomat::EinstellungsPfad(programmOrdner, konfiguration.toStdString() + "/"), &uhr,
+        &dialoge};
     brisomat::TForm1 fenster(umgebung);
     if (const QScreen* bildschirm = fenster.screen())
         fenster.move(bildschirm->availableGeometry().center() - fenster.rect().center());

@@ -2,20 +2,18 @@
 
 #include "app/gui/qt_text.hpp"
 #include "app/startup.hpp"
-#include "app/version.hpp"
+#include "data/version.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
 #include "ratetable/homepage.hpp"
-#include "ratetable/uhr_ziffern.hpp"
+#include "ratetable/clock_digits.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -84,10 +82,6 @@ void TAufklappListe::showPopup() {
 
 TForm1::TForm1(const TProgrammUmgebung& umgebung, QWidget* parent)
     : QMainWindow(parent), Umgebung(umgebung) {
-    Meldung = [this](const QString& text) {
-        QMessageBox::information(this, QString::fromLatin1(ProgrammName), text);
-    };
-    UrlOeffnen = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     setWindowTitle(QStringLiteral("Brisomat "));
     resize(DesignBreite, DesignHoehe);
 
@@ -129,43 +123,57 @@ TForm1::~TForm1() {
 }
 
 void TForm1::MenueAufbauen() {
-    // Commands of dialogs that are not built yet stay visible and disabled.
-    const auto gesperrt = [](QAction* aktion) { aktion->setEnabled(false); };
+    const auto eintrag = [this](QMenu* menue, const char* text, const char* name) {
+        QAction* aktion = menue->addAction(QString::fromUtf8(text));
+        aktion->setObjectName(QString::fromLatin1(name));
+        return aktion;
+    };
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
-    gesperrt(datei->addAction(QStringLiteral("&Einstellungen")));
-    datei->addAction(QStringLiteral("&Beenden"), this, &QWidget::close);
+    mmiEinstellungen = eintrag(datei, "&Einstellungen", "mmiEinstellungen");
+    mmiBeenden = eintrag(datei, "&Beenden", "mmiBeenden");
+    connect(mmiBeenden, &QAction::triggered, this, &QWidget::close);
     QMenu* anbieter = menuBar()->addMenu(QStringLiteral("&Anbieter"));
-    gesperrt(anbieter->addAction(QStringLiteral("Auswählen")));
+    mmiAuswhlen = eintrag(anbieter, "Auswählen", "mmiAuswhlen");
     anbieter->addSeparator();
-    gesperrt(anbieter->addAction(QStringLiteral("&Tarifauswertung")));
+    mmiTarifauswertung = eintrag(anbieter, "&Tarifauswertung", "mmiTarifauswertung");
     anbieter->addSeparator();
-    gesperrt(anbieter->addAction(QStringLiteral("&Nach Update suchen")));
+    mmiUpdate = eintrag(anbieter, "&Nach Update suchen", "mmiUpdate");
     QMenu* telefonbuch = menuBar()->addMenu(QStringLiteral("&Telefonbuch"));
-    gesperrt(telefonbuch->addAction(QStringLiteral("&Anzeigen")));
-    telefonbuch->addAction(QStringLiteral("&Importieren"))->setVisible(false);
+    mmiAnzeigen = eintrag(telefonbuch, "&Anzeigen", "mmiAnzeigen");
+    eintrag(telefonbuch, "&Importieren", "mmiImportieren")->setVisible(false);
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    gesperrt(hilfe->addAction(QStringLiteral("I&nhalt")));
-    gesperrt(hilfe->addAction(QStringLiteral("&Info")));
+    eintrag(hilfe, "I&nhalt", "mmiInhalt")->setEnabled(false);
+    mmiInfo = eintrag(hilfe, "&Info", "mmiInfo");
+    // Commands whose dialogs are not built yet stay visible and disabled.
+    for (QAction* aktion :
+         {mmiEinstellungen, mmiAuswhlen, mmiTarifauswertung, mmiUpdate, mmiAnzeigen, mmiInfo})
+        aktion->setEnabled(false);
 }
 
 void TForm1::WerkzeugleisteAufbauen() {
     tbMain = addToolBar(QStringLiteral("Werkzeuge"));
+    tbMain->setObjectName(QStringLiteral("tbMain"));
     tbMain->setMovable(false);
     tbMain->setIconSize(QSize(16, 16));
+    // A tool button runs its menu entry's command and is enabled with it.
     const struct {
         const char* Hinweis;
         QStyle::StandardPixmap Bild;
+        QAction* Befehl;
     } knoepfe[] = {
-        {"Anbieterauswahl", QStyle::SP_FileDialogListView},
-        {"Einstellungen", QStyle::SP_FileDialogDetailedView},
-        {"Tarifauswertung", QStyle::SP_FileDialogContentsView},
-        {"Telefonbuch", QStyle::SP_DirHomeIcon},
+        {"Anbieterauswahl", QStyle::SP_FileDialogListView, mmiAuswhlen},
+        {"Einstellungen", QStyle::SP_FileDialogDetailedView, mmiEinstellungen},
+        {"Tarifauswertung", QStyle::SP_FileDialogContentsView, mmiTarifauswertung},
+        {"Telefonbuch", QStyle::SP_DirHomeIcon, mmiAnzeigen},
     };
     for (const auto& k : knoepfe) {
         QAction* aktion =
             tbMain->addAction(style()->standardIcon(k.Bild), QString::fromLatin1(k.Hinweis));
+        aktion->setObjectName(QStringLiteral("tbtn") + QString::fromLatin1(k.Hinweis));
         aktion->setToolTip(QString::fromLatin1(k.Hinweis));
-        aktion->setEnabled(false);
+        aktion->setEnabled(k.Befehl->isEnabled());
+        connect(aktion, &QAction::triggered, k.Befehl, &QAction::trigger);
+        connect(k.Befehl, &QAction::enabledChanged, aktion, &QAction::setEnabled);
     }
     auto* abstand = new QWidget(tbMain);
     abstand->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -496,7 +504,7 @@ void TForm1::TabelleBerechnenExecute() {
         ZuQString(AnwendungsTitelText(Tabellenzeilen, Parameter.Tarifindex, isMinimized()));
     QGuiApplication::setApplicationDisplayName(AnwendungsTitel);
     for (const QString& meldung : meldungen)
-        Meldung(meldung);
+        Umgebung.Dialoge->Hinweis(this, meldung);
     BerechnungLaeuft = false;
 }
 
@@ -615,10 +623,10 @@ void TForm1::pmiHomepageClick() {
     const std::string homepage = ListeDerTabelle().Eintrag(index).Homepage;
     const auto adresse = HomepageAdresse(homepage);
     if (!adresse) {
-        Meldung(ZuQString(MeldungHomepageAbgelehnt + homepage));
+        Umgebung.Dialoge->Hinweis(this, ZuQString(MeldungHomepageAbgelehnt + homepage));
         return;
     }
-    UrlOeffnen(QUrl(ZuQString(*adresse), QUrl::StrictMode));
+    Umgebung.Dialoge->UrlOeffnen(QUrl(ZuQString(*adresse), QUrl::StrictMode));
 }
 
 } // namespace brisomat

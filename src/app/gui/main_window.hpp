@@ -2,11 +2,12 @@
 // shutdown sequences, the 200 ms timer of real-time mode and the digital clock.
 #pragma once
 
-#include "controls/zeit_frame.hpp"
+#include "controls/dialogs.hpp"
+#include "controls/duration_frame.hpp"
 #include "data/clock.hpp"
 #include "data/loader.hpp"
 #include "data/model.hpp"
-#include "ratetable/gui/digitaluhr.hpp"
+#include "ratetable/gui/digital_clock.hpp"
 #include "ratetable/rate_table.hpp"
 #include "settings/ini_file.hpp"
 
@@ -22,7 +23,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
-#include <functional>
 #include <memory>
 
 namespace brisomat {
@@ -32,6 +32,7 @@ struct TProgrammUmgebung {
     std::string ProgrammOrdner;   // with a trailing separator
     std::string EinstellungsPfad; // the settings file
     const IUhr* Uhr = nullptr;
+    IDialoge* Dialoge = nullptr; // message boxes, opening URLs and files, choosers
 };
 
 // A drop-down list that tells when its list is opened.
@@ -50,10 +51,6 @@ public:
     explicit TForm1(const TProgrammUmgebung& umgebung, QWidget* parent = nullptr);
     ~TForm1() override;
 
-    // Seams for message boxes and the shell: tests answer them ahead of time.
-    std::function<void(const QString&)> Meldung;
-    std::function<bool(const QUrl&)> UrlOeffnen;
-
     TIniDatei& IniDatei() { return *Ini; }
     TDatenbestand& Daten() { return Datenbestand; }
     TParameter Parameter;
@@ -69,6 +66,14 @@ public:
     QString AnwendungsTitel;
     std::vector<TTabellenZeile> Tabellenzeilen; // what the grid shows, row 1 first
 
+    // Commands of the main menu; each tool button triggers the menu entry of its command.
+    QAction* mmiEinstellungen;
+    QAction* mmiBeenden;
+    QAction* mmiAuswhlen;
+    QAction* mmiTarifauswertung;
+    QAction* mmiUpdate;
+    QAction* mmiAnzeigen;
+    QAction* mmiInfo;
     QToolBar* tbMain;
     TDigitaluhr* pnlDigitaluhr;
     QAction* UhrAktion; // shows or hides the clock in the tool bar

@@ -3,7 +3,8 @@
 // and the settings file written at closing.
 #include "app/gui/main_window.hpp"
 #include "data/files.hpp"
-#include "fixtures/datenfixture.hpp"
+#include "fixtures/data_fixture.hpp"
+#include "fixtures/scripted_dialogs.hpp"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,7 +20,9 @@ private:
 
     std::string Programm() const { return Ordner.path().toStdString() + "/"; }
     std::string Ini() const { return Programm() + "Kalvino.ini"; }
-    TProgrammUmgebung Umgebung() const { return {Programm(), Ini(), &Uhr}; }
+    mutable fixture::TSkriptDialoge Dialoge;
+
+    TProgrammUmgebung Umgebung() const { return {Programm(), Ini(), &Uhr, &Dialoge}; }
 
 private slots:
     void init() {

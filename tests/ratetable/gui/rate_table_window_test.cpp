@@ -3,6 +3,7 @@
 // painted colours, header sorting, and the table's popup menu.
 #include "app/gui/main_window.hpp"
 #include "data/files.hpp"
+#include "fixtures/scripted_dialogs.hpp"
 
 #include <QHeaderView>
 #include <QTemporaryDir>
@@ -16,20 +17,14 @@ class RateTableWindowTest : public QObject {
 private:
     QTemporaryDir Ordner;
     TFesteUhr Uhr{TZeitpunkt{2026, 12, 16, 10, 59, 59}}; // a Wednesday
-    std::vector<QString> Meldungen;
-    std::vector<QUrl> Geoeffnet;
+    fixture::TSkriptDialoge Dialoge;
 
     std::string Programm() const { return Ordner.path().toStdString() + "/"; }
 
     std::unique_ptr<TForm1> Starten() {
         auto fenster = std::make_unique<TForm1>(
-            TProgrammUmgebung{Programm(), Programm() + "Kalvino.ini", &Uhr});
+            TProgrammUmgebung{Programm(), Programm() + "Kalvino.ini", &Uhr, &Dialoge});
         fenster->SekTimer->stop(); // the test ticks by hand
-        fenster->Meldung = [this](const QString& text) { Meldungen.push_back(text); };
-        fenster->UrlOeffnen = [this](const QUrl& url) {
-            Geoeffnet.push_back(url);
-            return true;
-        };
         fenster->SekTimerTimer();
         return fenster;
     }
@@ -50,8 +45,7 @@ private slots:
             "[Option]\r\nFestnetz=1111111111111111111111111111111\r\nInternet=11111111\r\n"
             "[Voreinstellungen]\r\nTarifbereich=3\r\n"));
         Uhr.Zeit = TZeitpunkt{2026, 12, 16, 10, 59, 59};
-        Meldungen.clear();
-        Geoeffnet.clear();
+        Dialoge = {};
     }
 
     void ersterTickBerechnetDieTabelleGuenstigsteZuerst() {
@@ -64,7 +58,7 @@ private slots:
             QVERIFY(Kosten(*f, static_cast<int>(i) - 1) <= Kosten(*f, static_cast<int>(i)));
         QCOMPARE(f->cbxTarif->itemText(4), QStringLiteral("T-Mobile"));
         QVERIFY(f->AnwendungsTitel.contains(QStringLiteral(" --- € ")));
-        QVERIFY(Meldungen.empty());
+        QVERIFY(Dialoge.Meldungen.empty());
         QCOMPARE(f->pnlDigitaluhr->Glyphen(), (std::array<int, 6>{1, 0, 5, 9, 5, 9}));
     }
 
@@ -191,15 +185,15 @@ private slots:
         auto f = Starten();
         f->MausY = 1;
         f->pmiHomepage->trigger();
-        QCOMPARE(Geoeffnet.size(), std::size_t{1});
-        QVERIFY(Geoeffnet[0].scheme().startsWith(QStringLiteral("http")));
+        QCOMPARE(Dialoge.Urls.size(), std::size_t{1});
+        QVERIFY(Dialoge.Urls[0].scheme().startsWith(QStringLiteral("http")));
 
         for (int i = 0; i < f->Daten().Internet.Count(); ++i)
             f->Daten().Internet.SetAktiv(i, false);
         f->cbxTarif->setCurrentIndex(8);
         emit f->cbxTarif->activated(8);
-        QCOMPARE(Meldungen.size(), std::size_t{1});
-        QCOMPARE(Meldungen[0], QStringLiteral("Sie haben keine Internetanbieter ausgewählt!"));
+        QCOMPARE(Dialoge.Meldungen.size(), std::size_t{1});
+        QCOMPARE(Dialoge.Meldungen[0].Text, QStringLiteral("Sie haben keine Internetanbieter ausgewählt!"));
         QVERIFY(!f->Parameter.Echtzeit);
         QCOMPARE(f->sgTabelle->rowCount(), 0);
     }

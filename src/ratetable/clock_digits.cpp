@@ -1,4 +1,4 @@
-#include "ratetable/uhr_ziffern.hpp"
+#include "ratetable/clock_digits.hpp"
 
 namespace brisomat {
 namespace {

@@ -1,6 +1,6 @@
 // The readers of band strings, Takt codes and time texts.
 #include "data/convert.hpp"
-#include "tariff/kosten.hpp"
+#include "tariff/call_cost.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "tariff/kosten.hpp"
+#include "tariff/call_cost.hpp"
 
 #include "data/convert.hpp"
 #include "data/text.hpp"
-#include "tariff/tarifzahlen.hpp"
+#include "tariff/tariff_texts.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,5 +1,5 @@
 #include "ratetable/homepage.hpp"
-#include "ratetable/uhr_ziffern.hpp"
+#include "ratetable/clock_digits.hpp"
 
 #include <gtest/gtest.h>
 

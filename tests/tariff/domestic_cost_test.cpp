@@ -1,7 +1,7 @@
 // Domestic calls and internet sessions (KostenInland) and the one-piece hourly cost
 // (KostenStunde).
 #include "data/convert.hpp"
-#include "tariff/kosten.hpp"
+#include "tariff/call_cost.hpp"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 
 namespace brisomat {
 
-// The clock's image list: glyphs 0 to 9, "-" and a blank (see uhr_ziffern.hpp).
+// The clock's image list: glyphs 0 to 9, "-" and a blank (see clock_digits.hpp).
 std::vector<QImage> LedGlyphen();
 
 class TDigitaluhr : public QWidget {

@@ -3,7 +3,7 @@
 // wrap-around). An edit emptied by the user reads "0" again.
 #pragma once
 
-#include "controls/nq_edit.hpp"
+#include "controls/numeric_edit.hpp"
 
 #include <QFrame>
 #include <QSpinBox>

@@ -1,4 +1,4 @@
-#include "controls/zeit_frame.hpp"
+#include "controls/duration_frame.hpp"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // Foreign calls: the provider's line for the country, the zone defaults, the country's
 // own Takt code.
 #include "data/convert.hpp"
-#include "tariff/kosten.hpp"
+#include "tariff/call_cost.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "ratetable/gui/digitaluhr.hpp"
+#include "ratetable/gui/digital_clock.hpp"
 
-#include "ratetable/uhr_ziffern.hpp"
+#include "ratetable/clock_digits.hpp"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "controls/nq_edit.hpp"
+#include "controls/numeric_edit.hpp"
 
 #include <QKeyEvent>
 

@@ -1,4 +1,4 @@
-#include "ratetable/feiertage.hpp"
+#include "ratetable/holidays.hpp"
 
 #include <array>
 

@@ -1,0 +1,52 @@
+#include "controls/dialogs.hpp"
+
+#include "data/version.hpp"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+
+namespace brisomat {
+
+void IDialoge::Hinweis(QWidget* eltern, const QString& text) {
+    Meldung(eltern, {QMessageBox::Information, QString::fromLatin1(ProgrammName), text,
+                     QMessageBox::Ok, QMessageBox::Ok});
+}
+
+void IDialoge::Fehler(QWidget* eltern, const QString& text) {
+    Meldung(eltern, {QMessageBox::Critical, QString::fromLatin1(ProgrammName), text,
+                     QMessageBox::Ok, QMessageBox::Ok});
+}
+
+bool IDialoge::Frage(QWidget* eltern, const QString& titel, const QString& text) {
+    return Meldung(eltern, {QMessageBox::Question, titel, text,
+                            QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) ==
+           QMessageBox::Yes;
+}
+
+QMessageBox::StandardButton TDesktopDialoge::Meldung(QWidget* eltern, const TMeldungsbox& box) {
+    QMessageBox fenster(box.Art, box.Titel, box.Text, box.Knoepfe, eltern);
+    fenster.setDefaultButton(box.Standard);
+    return static_cast<QMessageBox::StandardButton>(fenster.exec());
+}
+
+bool TDesktopDialoge::UrlOeffnen(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+bool TDesktopDialoge::DateiOeffnen(const QString& pfad) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(pfad));
+}
+
+QString TDesktopDialoge::DateiWaehlen(QWidget* eltern, TDateiwahl art, const QString& titel,
+                                      const QString& vorschlag, const QString& filter) {
+    return art == TDateiwahl::Speichern
+               ? QFileDialog::getSaveFileName(eltern, titel, vorschlag, filter)
+               : QFileDialog::getOpenFileName(eltern, titel, vorschlag, filter);
+}
+
+QString TDesktopDialoge::OrdnerWaehlen(QWidget* eltern, const QString& titel,
+                                       const QString& vorschlag) {
+    return QFileDialog::getExistingDirectory(eltern, titel, vorschlag);
+}
+
+} // namespace brisomat

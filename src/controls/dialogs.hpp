@@ -1,0 +1,63 @@
+// The one seam between the program's windows and what the desktop shows or opens on their
+// behalf: message boxes, questions, opening a URL or a file, choosing a file or a folder.
+// The program uses TDesktopDialoge; tests install a scripted implementation that answers
+// ahead of time and records what was asked.
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace brisomat {
+
+// A message box as the program asks for it: its icon, title, text, buttons and the button
+// that Enter presses.
+struct TMeldungsbox {
+    QMessageBox::Icon Art = QMessageBox::Information;
+    QString Titel;
+    QString Text;
+    QMessageBox::StandardButtons Knoepfe = QMessageBox::Ok;
+    QMessageBox::StandardButton Standard = QMessageBox::Ok;
+};
+
+enum class TDateiwahl { Oeffnen, Speichern };
+
+class IDialoge {
+public:
+    virtual ~IDialoge() = default;
+    // Shows the box modally over `eltern` and answers the button pressed.
+    virtual QMessageBox::StandardButton Meldung(QWidget* eltern, const TMeldungsbox& box) = 0;
+    // The desktop's handler for the URL's scheme; false when none could be started.
+    virtual bool UrlOeffnen(const QUrl& url) = 0;
+    // The desktop's program for the file's type; false when none could be started.
+    virtual bool DateiOeffnen(const QString& pfad) = 0;
+    // A file name, or an empty text when the user cancelled.
+    virtual QString DateiWaehlen(QWidget* eltern, TDateiwahl art, const QString& titel,
+                                 const QString& vorschlag, const QString& filter) = 0;
+    // A folder, or an empty text when the user cancelled.
+    virtual QString OrdnerWaehlen(QWidget* eltern, const QString& titel,
+                                  const QString& vorschlag) = 0;
+
+    // An information box with OK and the program's name as title.
+    void Hinweis(QWidget* eltern, const QString& text);
+    // An error box with OK and the program's name as title.
+    void Fehler(QWidget* eltern, const QString& text);
+    // A question with Yes and No; true for Yes.
+    bool Frage(QWidget* eltern, const QString& titel, const QString& text);
+};
+
+// Qt's message boxes and file dialogs, and QDesktopServices for URLs and files.
+class TDesktopDialoge final : public IDialoge {
+public:
+    QMessageBox::StandardButton Meldung(QWidget* eltern, const TMeldungsbox& box) override;
+    bool UrlOeffnen(const QUrl& url) override;
+    bool DateiOeffnen(const QString& pfad) override;
+    QString DateiWaehlen(QWidget* eltern, TDateiwahl art, const QString& titel,
+                         const QString& vorschlag, const QString& filter) override;
+    QString OrdnerWaehlen(QWidget* eltern, const QString& titel,
+                          const QString& vorschlag) override;
+};
+
+} // namespace brisomat
