@@ -1,4 +1,5 @@
 #include "tariff/call_cost.hpp"
+#include "tariff/tariff_fields.hpp"
 
 #include "data/convert.hpp"
 #include "data/text.hpp"

@@ -1,5 +1,6 @@
 // Readers of the tariff texts: band strings, Takt codes and the time text of a call.
 #include "data/convert.hpp"
+#include "tariff/tariff_fields.hpp"
 #include "tariff/tariff_texts.hpp"
 
 #include <algorithm>

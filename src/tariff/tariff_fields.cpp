@@ -1,4 +1,4 @@
-#include "tariff/tariff_texts.hpp"
+#include "tariff/tariff_fields.hpp"
 
 #include "data/convert.hpp"
 
