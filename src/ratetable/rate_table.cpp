@@ -106,9 +106,10 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
             }
             const std::string text = FormatBetrag(kosten, KostenStellen);
             if (kosten > 0)
-                sortiert.push_back({{internet ? AnzeigeName(rec) : rec.Name.str(), takt, text},
-                                    StrToFloat(text),
-                                    i});
+                sortiert.push_back(
+                    {{internet ? AnzeigeName(rec) : rec.Name.str(), takt, text, internet, i},
+                     StrToFloat(text),
+                     i});
         } catch (const EConvertError& e) {
             tabelle.Fehler.push_back(std::string(EConvertError::ClassName) + " bei " + rec.Name +
                                      ": " + e.what());

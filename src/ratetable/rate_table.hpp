@@ -30,6 +30,9 @@ struct TTabellenZeile {
     std::string Name;
     std::string Takt;   // prefix and billing increment, or the long increment text
     std::string Kosten; // euro with three decimals
+    // The provider the row was computed from: its list and its index there.
+    bool Internet = false;
+    int Anbieter = -1;
 };
 
 // The rows and what the computation changed in the window.

@@ -594,14 +594,7 @@ TAnbieter& TForm1::ListeDerTabelle() {
 int TForm1::AnbieterUnterMaus() {
     if (MausY < 1 || MausY > static_cast<int>(Tabellenzeilen.size()))
         return -1;
-    const std::string& name = Tabellenzeilen[static_cast<std::size_t>(MausY - 1)].Name;
-    const TAnbieter& liste = ListeDerTabelle();
-    const int index = liste.IndexOf(name);
-    // IndexOf answers the last index for an unknown name: check that it is this provider.
-    if (index < 0)
-        return -1;
-    const TAnbieterDaten& d = liste.Eintrag(index);
-    return (InternetModus ? AnzeigeName(d) : d.Name.str()) == name ? index : -1;
+    return Tabellenzeilen[static_cast<std::size_t>(MausY - 1)].Anbieter;
 }
 
 void TForm1::pmiAnbieterabwhlenClick() {
