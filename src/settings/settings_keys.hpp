@@ -35,10 +35,20 @@ inline constexpr TEinstellung Fenstergroesse{"Diverses",
                                              "0"};
 inline constexpr TEinstellung Update{"Diverses", "Update", "0"};
 inline constexpr TEinstellung MobilnummernAn{"Diverses", "MobilnummernAn", "0"};
+// The program's home page (update button, report footer, information dialog), the
+// publisher's notice of the reports and the information dialog, and the update server's
+// base URL, in front of "/brisom/update.dat".
+inline constexpr TEinstellung Homepage{"Diverses", "Homepage", "https://brisomat.example/"};
+inline constexpr TEinstellung Herausgeberhinweis{"Diverses", "Herausgeberhinweis",
+                                                 "Herausgegeben von den Brisomat-Entwicklern"};
+inline constexpr TEinstellung UpdateServer{"Diverses", "UpdateServer",
+                                           "https://brisomat.example"};
 inline constexpr TEinstellung Wahlhilfe{"LCR", "Wahlhilfe", "1"};
 inline constexpr TEinstellung Automatisch{"LCR", "Automatisch", "0", "1"};
 inline constexpr TEinstellung Prefix{"LCR", "Prefix", "0"};
 inline constexpr TEinstellung Auswahl{"LCR", "Auswahl", "1"};
+// The serial device of the modem that places calls when the desktop's dialer is not used.
+inline constexpr TEinstellung Modem{"LCR", "Modem", "/dev/ttyACM0"};
 // The zone detection tells a missing own area code by "ERROR"; the dialog shows it empty.
 inline constexpr TEinstellung Vorwahl{"LCR", "Vorwahl", WertFehlt, ""};
 
