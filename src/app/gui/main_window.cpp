@@ -1,22 +1,21 @@
 #include "app/gui/main_window.hpp"
 
-#include "app/gui/qt_text.hpp"
 #include "app/startup.hpp"
-#include "data/version.hpp"
+#include "controls/qt_text.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
-#include "ratetable/homepage.hpp"
+#include "data/version.hpp"
 #include "ratetable/clock_digits.hpp"
+#include "ratetable/homepage.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHeaderView>
 #include <QMenuBar>
 #include <QSignalBlocker>
 #include <QStyle>
-#include <QStyledItemDelegate>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace brisomat {
@@ -26,7 +25,6 @@ constexpr int DesignBreite = 689;
 constexpr int DesignHoehe = 553;
 constexpr int PanelBreite = 165;
 constexpr int TimerIntervallMs = 200;
-constexpr int ZeilenHoehe = 18;
 constexpr int ErsteMobilZone = 4;
 
 QString StundenEintrag(int stunde) {
@@ -36,42 +34,11 @@ QString StundenEintrag(int stunde) {
     return zahl(stunde) + QStringLiteral(" - ") + zahl(stunde + 1) + QStringLiteral(" Uhr");
 }
 
-QColor Farbe(TZeilenFarbe farbe) {
-    switch (farbe) {
-    case TZeilenFarbe::Limone:
-        return {0, 255, 0};
-    case TZeilenFarbe::Gelb:
-        return {255, 255, 0};
-    case TZeilenFarbe::Fuchsia:
-        return {255, 0, 255};
-    case TZeilenFarbe::Rot:
-        return {255, 0, 0};
-    case TZeilenFarbe::Standard:
-        break;
-    }
-    return {};
-}
-
 // Sets a list's selection without running its change handler, as selecting by program does.
 void StillAuswaehlen(QComboBox* liste, int index) {
     const QSignalBlocker still(liste);
     liste->setCurrentIndex(index);
 }
-
-// A selected row keeps its colour while the grid has the focus; without the focus the
-// selection colour shows which row was chosen.
-class TFarbzellen : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem o = option;
-        const auto* tabelle = qobject_cast<const QTableWidget*>(parent());
-        if (index.data(Qt::BackgroundRole).isValid() && tabelle && tabelle->hasFocus())
-            o.state &= ~QStyle::State_Selected;
-        QStyledItemDelegate::paint(painter, o, index);
-    }
-};
 
 } // namespace
 
@@ -96,21 +63,14 @@ TForm1::TForm1(const TProgrammUmgebung& umgebung, QWidget* parent)
     panel->setFixedWidth(PanelBreite);
     EingabefeldAufbauen(panel);
     layout->addWidget(panel);
-    sgTabelle = new QTableWidget(zentrum);
-    TabelleAufbauen();
+    sgTabelle = new TTarifTabelle(zentrum);
+    TabelleVerbinden();
     layout->addWidget(sgTabelle, 1);
     setCentralWidget(zentrum);
-
-    stbMain = new QStatusBar(this);
-    stbPanel0 = new QLabel(stbMain);
-    stbPanel0->setMinimumWidth(475);
-    stbPanel1 = new QLabel(stbMain);
-    stbPanel1->setMinimumWidth(100);
-    stbMain->addWidget(stbPanel0, 1);
-    stbMain->addPermanentWidget(stbPanel1);
-    setStatusBar(stbMain);
+    StatusleisteAufbauen();
 
     SekTimer = new QTimer(this);
+    SekTimer->setObjectName(QStringLiteral("SekTimer"));
     SekTimer->setInterval(TimerIntervallMs);
     connect(SekTimer, &QTimer::timeout, this, &TForm1::SekTimerTimer);
 
@@ -181,7 +141,9 @@ void TForm1::WerkzeugleisteAufbauen() {
     btnUpdate = new QPushButton(QStringLiteral("&Update"), tbMain);
     btnUpdate->setFixedSize(75, 22);
     tbMain->addWidget(btnUpdate)->setVisible(false);
+    btnUpdate->setObjectName(QStringLiteral("btnUpdate"));
     pnlDigitaluhr = new TDigitaluhr(tbMain);
+    pnlDigitaluhr->setObjectName(QStringLiteral("pnlDigitaluhr"));
     UhrAktion = tbMain->addWidget(pnlDigitaluhr);
 }
 
@@ -251,6 +213,15 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     btnDefault->setVisible(false);
     spalte->addWidget(telefon);
     spalte->addStretch(1);
+    const std::pair<QWidget*, const char*> namen[] = {
+        {cbxTag, "cbxTag"},         {cbxUhrzeit, "cbxUhrzeit"},   {cbxTarif, "cbxTarif"},
+        {cbxAusland, "cbxAusland"}, {cbAusland, "cbAusland"},     {ZFDauer, "ZFDauer"},
+        {ZFUhrzeit, "ZFUhrzeit"},   {cbEchtzeit, "cbEchtzeit"},   {cbxTelefon, "cbxTelefon"},
+        {edVorwahl, "edVorwahl"},   {edDurchwahl, "edDurchwahl"}, {sbtnWaehlen, "sbtnWaehlen"},
+        {btnDefault, "btnDefault"},
+    };
+    for (const auto& [widget, name] : namen)
+        widget->setObjectName(QString::fromLatin1(name));
 
     connect(cbxTag, &QComboBox::activated, this, &TForm1::cbxTagChange);
     connect(cbxUhrzeit, &QComboBox::activated, this, &TForm1::cbxUhrzeitChange);
@@ -265,89 +236,57 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     connect(ZFDauer, &TZeitFrame::SekEDChange, this, neuBerechnen);
 }
 
-void TForm1::TabelleAufbauen() {
-    sgTabelle->setColumnCount(3);
-    sgTabelle->setRowCount(0);
-    sgTabelle->verticalHeader()->setVisible(false);
-    sgTabelle->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    sgTabelle->verticalHeader()->setDefaultSectionSize(ZeilenHoehe);
-    sgTabelle->horizontalHeader()->setSectionsClickable(true);
-    sgTabelle->horizontalHeader()->setHighlightSections(false);
-    sgTabelle->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    sgTabelle->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    sgTabelle->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgTabelle->setSelectionBehavior(QAbstractItemView::SelectRows);
-    sgTabelle->setSelectionMode(QAbstractItemView::SingleSelection);
-    sgTabelle->setWordWrap(false);
-    sgTabelle->setTextElideMode(Qt::ElideNone);
-    sgTabelle->setItemDelegate(new TFarbzellen(sgTabelle));
-    sgTabelle->viewport()->installEventFilter(this);
-    connect(sgTabelle->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TForm1::sgTabelleHeaderClick);
+void TForm1::StatusleisteAufbauen() {
+    stbMain = new QStatusBar(this);
+    stbMain->setObjectName(QStringLiteral("stbMain"));
+    stbPanel0 = new QLabel(stbMain);
+    stbPanel0->setObjectName(QStringLiteral("stbPanel0"));
+    stbPanel0->setMinimumWidth(475);
+    stbPanel1 = new QLabel(stbMain);
+    stbPanel1->setObjectName(QStringLiteral("stbPanel1"));
+    stbPanel1->setMinimumWidth(100);
+    stbMain->addWidget(stbPanel0, 1);
+    stbMain->addPermanentWidget(stbPanel1);
+    setStatusBar(stbMain);
+}
 
-    pmTabelle = new QMenu(this);
-    pmiAnbieterabwhlen = pmTabelle->addAction(QStringLiteral("&Anbieter abwählen"), this,
-                                              &TForm1::pmiAnbieterabwhlenClick);
-    pmiAlleAnbieter = pmTabelle->addAction(QStringLiteral("Alle A&nbieter anzeigen"), this,
-                                           &TForm1::pmiAlleAnbieterClick);
-    pmTabelle->addSeparator();
-    pmiKurzinformationen = pmTabelle->addAction(QStringLiteral("&Kurzinformationen"));
-    pmiKurzinformationen->setEnabled(false);
-    pmiHomepage = pmTabelle->addAction(QStringLiteral("Anbieter-&Homepage anzeigen"), this,
-                                       &TForm1::pmiHomepageClick);
-    // Grid row under the mouse: 0 the header, 1 … n the providers, −1 below them.
-    sgTabelle->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(sgTabelle, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        const int zeile = sgTabelle->rowAt(p.y() - sgTabelle->viewport()->y());
-        MausX = p.x();
-        MausY = zeile < 0 ? -1 : zeile + 1;
-        pmTabelle->popup(sgTabelle->mapToGlobal(p));
-    });
-    sgTabelle->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(sgTabelle->horizontalHeader(), &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) {
-                MausX = p.x();
-                MausY = 0;
-                pmTabelle->popup(sgTabelle->horizontalHeader()->mapToGlobal(p));
-            });
+void TForm1::TabelleVerbinden() {
+    connect(sgTabelle, &TTarifTabelle::AnbieterAbwaehlen, this, &TForm1::pmiAnbieterabwhlenClick);
+    connect(sgTabelle, &TTarifTabelle::AlleAnbieterAnzeigen, this, &TForm1::pmiAlleAnbieterClick);
+    connect(sgTabelle, &TTarifTabelle::HomepageAnzeigen, this, &TForm1::pmiHomepageClick);
 }
 
 void TForm1::FormCreate() {
     const TZeitpunkt jetzt = Umgebung.Uhr->Jetzt();
-    // 1: caption and application title carry the version.
+    // The caption and the application title carry the version.
     setWindowTitle(windowTitle() + QString::fromLatin1(ProgrammVersion));
-    AnwendungsTitel = QStringLiteral("%1 %2").arg(QString::fromLatin1(ProgrammName),
-                                                  QString::fromLatin1(ProgrammVersion));
-    QGuiApplication::setApplicationDisplayName(AnwendungsTitel);
-    // 3, 4: settings file and data directory.
-    KeineDaten = false;
-    VorwahllisteGeladen = false;
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("%1 %2").arg(
+        QString::fromLatin1(ProgrammName), QString::fromLatin1(ProgrammVersion)));
+    // The settings file names the data directory; the three lists come from one reading
+    // of the provider data file there.
+    Fenster.KeineDaten = false;
+    Fenster.VorwahllisteGeladen = false;
     Ini = std::make_unique<TIniDatei>(Umgebung.EinstellungsPfad);
     Datenverzeichnis = Ini->ReadString(Einstellung::Daten);
     const std::string datenOrdner = DatenverzeichnisBestimmen(*Ini, Umgebung.ProgrammOrdner);
-    // 5 to 7: the three lists from one reading of the provider data file.
     Datenbestand = DatenbestandLaden(datenOrdner + AnbieterDatei, *Umgebung.Uhr);
-    KeineDaten = Datenbestand.KeineDaten();
-    // 8: grid header.
-    sgTabelle->setHorizontalHeaderLabels({QStringLiteral("Telefongesellschaft"),
-                                          QStringLiteral("Netzvorwahl - Takt"),
-                                          QStringLiteral("Kosten in €uro")});
-    // 9 to 11: clock text, day type and hour from now.
+    Fenster.KeineDaten = Datenbestand.KeineDaten();
+    // Clock text, day type and hour start from now.
     stbPanel1->setText(QString::fromStdString(jetzt.ZeitTextLang()));
     Parameter.Tag = TagAusWochentag(jetzt.Wochentag());
     StillAuswaehlen(cbxTag, Parameter.Tag);
     Parameter.Stunde = jetzt.Stunde;
-    LetzteMinute = jetzt.Minute;
-    // 12, 13: duration from the frame's designed texts; real-time mode on.
+    Fenster.LetzteMinute = jetzt.Minute;
+    // The duration starts from the frame's designed texts, with real-time mode on.
     Parameter.Dauer =
         DauerInSekunden(AusQString(ZFDauer->StdED->text()), AusQString(ZFDauer->MinED->text()),
                         AusQString(ZFDauer->SekED->text()));
     Parameter.Echtzeit = true;
-    // 14: the hidden time frame gets the start time.
+    // The hidden time frame gets the start time.
     ZFUhrzeit->StdED->setText(QString::number(jetzt.Stunde));
     ZFUhrzeit->MinED->setText(QString::number(jetzt.Minute));
     ZFUhrzeit->SekED->setText(QString::number(jetzt.Sekunde));
-    // 15 to 17: zone and country lists.
+    // Zone and country lists before the stored choices replace them.
     Parameter.Tarifindex = TarifindexFern;
     Parameter.Land = 1;
     StillAuswaehlen(cbxTarif, 2);
@@ -359,7 +298,7 @@ void TForm1::FormCreate() {
             cbxAusland->addItem(ZuQString(land.Name));
         cbxAusland->setCurrentIndex(1);
     }
-    LetzteZone = cbxTarif->count() - 1;
+    Fenster.LetzteZone = cbxTarif->count() - 1;
     EinstellungenLaden();
 }
 
@@ -410,21 +349,6 @@ void TForm1::EinstellungenSpeichern() {
     Ini->UpdateFile();
 }
 
-// The column widths follow the grid's visible width, which the layout settles only after
-// the window's own resize.
-bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == sgTabelle->viewport() && ereignis->type() == QEvent::Resize)
-        FormResize();
-    return QMainWindow::eventFilter(objekt, ereignis);
-}
-
-void TForm1::FormResize() {
-    const int w = sgTabelle->viewport()->width();
-    sgTabelle->setColumnWidth(0, (w / 10) * 4);
-    sgTabelle->setColumnWidth(1, (w / 10) * 3);
-    sgTabelle->setColumnWidth(2, w - (w / 10) * 4 - (w / 10) * 3 - 4);
-}
-
 void TForm1::TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag) {
     const int wochentag = jetzt.Wochentag();
     const int eintrag = TagAusWochentag(wochentag);
@@ -446,9 +370,9 @@ void TForm1::SekTimerTimer() {
             StillAuswaehlen(cbxUhrzeit, jetzt.Stunde);
             TagAusWochentagSetzen(jetzt, true);
         }
-        if (jetzt.Minute != LetzteMinute) {
+        if (jetzt.Minute != Fenster.LetzteMinute) {
             Parameter.Neuberechnen = true;
-            LetzteMinute = jetzt.Minute;
+            Fenster.LetzteMinute = jetzt.Minute;
         }
     }
     if (Parameter.Neuberechnen) {
@@ -465,11 +389,11 @@ void TForm1::SekTimerTimer() {
 }
 
 void TForm1::TabelleBerechnenExecute() {
-    if (KeineDaten || BerechnungLaeuft)
+    if (Fenster.KeineDaten || BerechnungLaeuft)
         return;
     BerechnungLaeuft = true;
-    if (LetzteZone == 0)
-        LetzteZone = cbxTarif->count() - 1;
+    if (Fenster.LetzteZone == 0)
+        Fenster.LetzteZone = cbxTarif->count() - 1;
     TTabellenEingaben eingaben;
     eingaben.Tag = cbxTag->currentIndex();
     eingaben.Stunde = cbxUhrzeit->currentIndex();
@@ -478,14 +402,15 @@ void TForm1::TabelleBerechnenExecute() {
     eingaben.Land = cbxAusland->currentIndex();
     eingaben.EchtzeitBox = cbEchtzeit->isChecked();
     std::vector<QString> meldungen;
+    std::vector<TTabellenZeile> zeilen = sgTabelle->Zeilen();
     try {
         eingaben.Dauer =
             DauerInSekunden(AusQString(ZFDauer->StdED->text()), AusQString(ZFDauer->MinED->text()),
                             AusQString(ZFDauer->SekED->text()));
         const TTabelle tabelle =
-            TabelleBerechnen(eingaben, Parameter, LetzteZone, Datenbestand, *Umgebung.Uhr);
+            TabelleBerechnen(eingaben, Parameter, Fenster.LetzteZone, Datenbestand, *Umgebung.Uhr);
         StillAuswaehlen(cbxTarif, tabelle.Tarifbereich);
-        InternetModus = tabelle.InternetModus;
+        Fenster.InternetModus = tabelle.InternetModus;
         if (tabelle.TagAufWochenende)
             StillAuswaehlen(cbxTag, TagWochenende);
         for (const std::string& fehler : tabelle.Fehler)
@@ -493,37 +418,17 @@ void TForm1::TabelleBerechnenExecute() {
         if (tabelle.KeineInternetanbieter)
             meldungen.push_back(ZuQString(MeldungKeineInternetanbieter));
         // No row with a cost: the grid is emptied rather than left showing other prices.
-        Tabellenzeilen = tabelle.Zeilen;
+        zeilen = tabelle.Zeilen;
     } catch (const EConvertError& e) {
         meldungen.push_back(ZuQString(e.what())); // a duration pasted as text
     }
-    Zeilenzahl = static_cast<int>(Tabellenzeilen.size());
-    TabelleAnzeigen();
-    FormResize();
-    AnwendungsTitel =
-        ZuQString(AnwendungsTitelText(Tabellenzeilen, Parameter.Tarifindex, isMinimized()));
-    QGuiApplication::setApplicationDisplayName(AnwendungsTitel);
+    Fenster.Zeilenzahl = static_cast<int>(zeilen.size());
+    sgTabelle->Anzeigen(zeilen, Parameter.Farbig, Parameter.Tarifindex, Fenster.LetzteZone);
+    QGuiApplication::setApplicationDisplayName(
+        ZuQString(AnwendungsTitelText(zeilen, Parameter.Tarifindex, isMinimized())));
     for (const QString& meldung : meldungen)
         Umgebung.Dialoge->Hinweis(this, meldung);
     BerechnungLaeuft = false;
-}
-
-void TForm1::TabelleAnzeigen() {
-    sgTabelle->setRowCount(static_cast<int>(Tabellenzeilen.size()));
-    for (int r = 0; r < static_cast<int>(Tabellenzeilen.size()); ++r) {
-        const TTabellenZeile& zeile = Tabellenzeilen[static_cast<std::size_t>(r)];
-        const std::array<const std::string*, 3> texte{&zeile.Name, &zeile.Takt, &zeile.Kosten};
-        const TZeilenFarbe farbe =
-            ZeilenFarbe(r + 1, Tabellenzeilen, Parameter.Farbig, Parameter.Tarifindex, LetzteZone);
-        for (int k = 0; k < 3; ++k) {
-            auto* zelle = new QTableWidgetItem(ZuQString(*texte[static_cast<std::size_t>(k)]));
-            if (farbe != TZeilenFarbe::Standard) {
-                zelle->setBackground(Farbe(farbe));
-                zelle->setForeground(Qt::black);
-            }
-            sgTabelle->setItem(r, k, zelle);
-        }
-    }
 }
 
 void TForm1::cbEchtzeitClick() {
@@ -580,27 +485,17 @@ void TForm1::cbxAuslandChange() {
     TabelleBerechnenExecute();
 }
 
-void TForm1::sgTabelleHeaderClick(int spalte) {
-    MausY = 0;
-    NachSpalteSortieren(Tabellenzeilen, spalte);
-    TabelleAnzeigen();
+TAnbieter& TForm1::Liste(bool internet) {
+    return internet ? static_cast<TAnbieter&>(Datenbestand.Internet)
+                    : static_cast<TAnbieter&>(Datenbestand.Festnetz);
 }
 
 TAnbieter& TForm1::ListeDerTabelle() {
-    return InternetModus ? static_cast<TAnbieter&>(Datenbestand.Internet)
-                         : static_cast<TAnbieter&>(Datenbestand.Festnetz);
+    return Liste(Fenster.InternetModus);
 }
 
-int TForm1::AnbieterUnterMaus() {
-    if (MausY < 1 || MausY > static_cast<int>(Tabellenzeilen.size()))
-        return -1;
-    return Tabellenzeilen[static_cast<std::size_t>(MausY - 1)].Anbieter;
-}
-
-void TForm1::pmiAnbieterabwhlenClick() {
-    const int index = AnbieterUnterMaus();
-    if (index >= 0)
-        ListeDerTabelle().SetAktiv(index, false);
+void TForm1::pmiAnbieterabwhlenClick(bool internet, int anbieter) {
+    Liste(internet).SetAktiv(anbieter, false);
 }
 
 void TForm1::pmiAlleAnbieterClick() {
@@ -609,11 +504,8 @@ void TForm1::pmiAlleAnbieterClick() {
         liste.SetAktiv(i, true);
 }
 
-void TForm1::pmiHomepageClick() {
-    const int index = AnbieterUnterMaus();
-    if (index < 0)
-        return;
-    const std::string homepage = ListeDerTabelle().Eintrag(index).Homepage;
+void TForm1::pmiHomepageClick(bool internet, int anbieter) {
+    const std::string homepage = Liste(internet).Eintrag(anbieter).Homepage;
     const auto adresse = HomepageAdresse(homepage);
     if (!adresse) {
         Umgebung.Dialoge->Hinweis(this, ZuQString(MeldungHomepageAbgelehnt + homepage));

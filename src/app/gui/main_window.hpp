@@ -8,6 +8,7 @@
 #include "data/loader.hpp"
 #include "data/model.hpp"
 #include "ratetable/gui/digital_clock.hpp"
+#include "ratetable/gui/rate_table_view.hpp"
 #include "ratetable/rate_table.hpp"
 #include "settings/ini_file.hpp"
 
@@ -16,13 +17,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
-#include <QUrl>
 #include <memory>
 
 namespace brisomat {
@@ -45,6 +43,16 @@ signals:
     void DropDown();
 };
 
+// What the window keeps between computations, which other windows read.
+struct TFensterZustand {
+    bool KeineDaten = false;
+    bool VorwahllisteGeladen = false;
+    bool InternetModus = false;
+    int LetzteZone = 0;
+    int LetzteMinute = 0;
+    int Zeilenzahl = 0;
+};
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -53,18 +61,48 @@ public:
 
     TIniDatei& IniDatei() { return *Ini; }
     TDatenbestand& Daten() { return Datenbestand; }
+    const TParameter& Parameterwerte() const { return Parameter; }
+    const TFensterZustand& Zustand() const { return Fenster; }
+
+public slots:
+    void SekTimerTimer();
+    void TabelleBerechnenExecute();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void FormCreate();
+    void FormClose();
+    void EinstellungenLaden();
+    void EinstellungenSpeichern();
+    void MenueAufbauen();
+    void WerkzeugleisteAufbauen();
+    void EingabefeldAufbauen(QWidget* panel);
+    void StatusleisteAufbauen();
+    void TabelleVerbinden();
+    void TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag);
+    TAnbieter& ListeDerTabelle();
+    TAnbieter& Liste(bool internet);
+    void cbEchtzeitClick();
+    void cbxTagChange();
+    void cbxUhrzeitChange();
+    void cbxUhrzeitDropDown();
+    void cbxTarifChange();
+    void cbAuslandClick();
+    void cbxAuslandChange();
+    void pmiAnbieterabwhlenClick(bool internet, int anbieter);
+    void pmiAlleAnbieterClick();
+    void pmiHomepageClick(bool internet, int anbieter);
+
+    TProgrammUmgebung Umgebung;
+    std::unique_ptr<TIniDatei> Ini;
+    TDatenbestand Datenbestand;
     TParameter Parameter;
-    bool KeineDaten = false;
-    bool VorwahllisteGeladen = false;
-    bool InternetModus = false;
+    TFensterZustand Fenster;
     std::string Datenverzeichnis;
-    int LetzteZone = 0;
-    int LetzteMinute = 0;
-    int Zeilenzahl = 0;
-    int MausX = 0;
-    int MausY = 0;
-    QString AnwendungsTitel;
-    std::vector<TTabellenZeile> Tabellenzeilen; // what the grid shows, row 1 first
+    bool BerechnungLaeuft = false;
+    bool Geschlossen = false;
 
     // Commands of the main menu; each tool button triggers the menu entry of its command.
     QAction* mmiEinstellungen;
@@ -91,56 +129,11 @@ public:
     QLineEdit* edDurchwahl;
     QPushButton* sbtnWaehlen;
     QPushButton* btnDefault;
-    QTableWidget* sgTabelle;
-    QMenu* pmTabelle;
-    QAction* pmiAnbieterabwhlen;
-    QAction* pmiAlleAnbieter;
-    QAction* pmiKurzinformationen;
-    QAction* pmiHomepage;
+    TTarifTabelle* sgTabelle;
     QStatusBar* stbMain;
     QLabel* stbPanel0;
     QLabel* stbPanel1;
     QTimer* SekTimer;
-
-public slots:
-    void SekTimerTimer();
-    void TabelleBerechnenExecute();
-    void cbEchtzeitClick();
-    void cbxTagChange();
-    void cbxUhrzeitChange();
-    void cbxUhrzeitDropDown();
-    void cbxTarifChange();
-    void cbAuslandClick();
-    void cbxAuslandChange();
-    void sgTabelleHeaderClick(int spalte);
-    void pmiAnbieterabwhlenClick();
-    void pmiAlleAnbieterClick();
-    void pmiHomepageClick();
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
-private:
-    void FormCreate();
-    void FormClose();
-    void FormResize();
-    void EinstellungenLaden();
-    void EinstellungenSpeichern();
-    void MenueAufbauen();
-    void WerkzeugleisteAufbauen();
-    void EingabefeldAufbauen(QWidget* panel);
-    void TabelleAufbauen();
-    void TabelleAnzeigen();
-    void TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag);
-    TAnbieter& ListeDerTabelle();
-    int AnbieterUnterMaus();
-
-    TProgrammUmgebung Umgebung;
-    std::unique_ptr<TIniDatei> Ini;
-    TDatenbestand Datenbestand;
-    bool BerechnungLaeuft = false;
-    bool Geschlossen = false;
 };
 
 } // namespace brisomat

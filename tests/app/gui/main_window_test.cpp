@@ -11,6 +11,17 @@
 
 using namespace brisomat;
 
+namespace {
+
+template <class T> T* Element(const QObject& fenster, const char* name) {
+    T* element = fenster.findChild<T*>(QString::fromLatin1(name));
+    if (!element)
+        qFatal("no %s", name);
+    return element;
+}
+
+} // namespace
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -35,26 +46,27 @@ private slots:
     void ersterStartOhneEinstellungsdatei() {
         TForm1 fenster(Umgebung());
         QCOMPARE(fenster.windowTitle(), QStringLiteral("Brisomat 1.00.20d"));
-        QCOMPARE(fenster.AnwendungsTitel, QStringLiteral("Brisomat 1.00.20d"));
-        QVERIFY(!fenster.KeineDaten);
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Brisomat 1.00.20d"));
+        QVERIFY(!fenster.Zustand().KeineDaten);
         QCOMPARE(fenster.Daten().Festnetz.Count(), 2);
-        QCOMPARE(fenster.cbxTag->currentIndex(), 1); // Sunday: weekend
-        QCOMPARE(fenster.Parameter.Tag, 1);
-        QCOMPARE(fenster.Parameter.Stunde, 9);
-        QCOMPARE(fenster.LetzteMinute, 5);
-        QCOMPARE(fenster.cbxTarif->currentIndex(), 0);
-        QCOMPARE(fenster.cbxAusland->currentIndex(), 0);
-        QCOMPARE(fenster.cbxAusland->currentText(), QStringLiteral("Afghanistan"));
-        QCOMPARE(fenster.ZFDauer->StdED->text(), QStringLiteral("0"));
-        QCOMPARE(fenster.ZFDauer->MinED->text(), QStringLiteral("10"));
-        QCOMPARE(fenster.ZFDauer->SekED->text(), QStringLiteral("1"));
-        QCOMPARE(fenster.ZFUhrzeit->MinED->text(), QStringLiteral("5"));
-        QVERIFY(fenster.Parameter.Digitaluhr);
-        QVERIFY(fenster.Parameter.Echtzeit);
+        QCOMPARE(Element<QComboBox>(fenster, "cbxTag")->currentIndex(), 1); // Sunday: weekend
+        QCOMPARE(fenster.Parameterwerte().Tag, 1);
+        QCOMPARE(fenster.Parameterwerte().Stunde, 9);
+        QCOMPARE(fenster.Zustand().LetzteMinute, 5);
+        QCOMPARE(Element<QComboBox>(fenster, "cbxTarif")->currentIndex(), 0);
+        QCOMPARE(Element<QComboBox>(fenster, "cbxAusland")->currentIndex(), 0);
+        QCOMPARE(Element<QComboBox>(fenster, "cbxAusland")->currentText(),
+                 QStringLiteral("Afghanistan"));
+        QCOMPARE(Element<TZeitFrame>(fenster, "ZFDauer")->StdED->text(), QStringLiteral("0"));
+        QCOMPARE(Element<TZeitFrame>(fenster, "ZFDauer")->MinED->text(), QStringLiteral("10"));
+        QCOMPARE(Element<TZeitFrame>(fenster, "ZFDauer")->SekED->text(), QStringLiteral("1"));
+        QCOMPARE(Element<TZeitFrame>(fenster, "ZFUhrzeit")->MinED->text(), QStringLiteral("5"));
+        QVERIFY(fenster.Parameterwerte().Digitaluhr);
+        QVERIFY(fenster.Parameterwerte().Echtzeit);
         QCOMPARE(fenster.size(), QSize(689, 553));
-        QCOMPARE(fenster.LetzteZone, 8);
+        QCOMPARE(fenster.Zustand().LetzteZone, 8);
         QVERIFY(!fenster.Daten().Festnetz.IsAktiv(0));
-        QCOMPARE(fenster.sgTabelle->horizontalHeaderItem(2)->text(),
+        QCOMPARE(Element<TTarifTabelle>(fenster, "sgTabelle")->horizontalHeaderItem(2)->text(),
                  QStringLiteral("Kosten in €uro"));
         fenster.close();
         const TIniDatei geschrieben(Ini());
@@ -78,11 +90,12 @@ private slots:
             QVERIFY(fenster.Daten().Festnetz.IsAktiv(1));
             QVERIFY(fenster.Daten().Internet.IsAktiv(0));
             QVERIFY(!fenster.Daten().Internet.IsAktiv(1));
-            QCOMPARE(fenster.ZFDauer->StdED->text(), QStringLiteral("1"));
-            QCOMPARE(fenster.ZFDauer->SekED->text(), QStringLiteral("3"));
-            QCOMPARE(fenster.cbxTarif->currentIndex(), 3);
-            QCOMPARE(fenster.cbxAusland->currentText(), QStringLiteral("Österreich"));
-            QVERIFY(!fenster.Parameter.Farbig);
+            QCOMPARE(Element<TZeitFrame>(fenster, "ZFDauer")->StdED->text(), QStringLiteral("1"));
+            QCOMPARE(Element<TZeitFrame>(fenster, "ZFDauer")->SekED->text(), QStringLiteral("3"));
+            QCOMPARE(Element<QComboBox>(fenster, "cbxTarif")->currentIndex(), 3);
+            QCOMPARE(Element<QComboBox>(fenster, "cbxAusland")->currentText(),
+                     QStringLiteral("Österreich"));
+            QVERIFY(!fenster.Parameterwerte().Farbig);
             QCOMPARE(fenster.frameGeometry().size(), QSize(800, 600));
             fenster.Daten().Festnetz.SetAktiv(0, true);
             fenster.resize(720, 540);
@@ -99,8 +112,8 @@ private slots:
     void fehlendeDatenSetzenKeineDaten() {
         std::remove((Programm() + "Anbieter.dat").c_str());
         TForm1 fenster(Umgebung());
-        QVERIFY(fenster.KeineDaten);
-        QCOMPARE(fenster.cbxAusland->count(), 0);
+        QVERIFY(fenster.Zustand().KeineDaten);
+        QCOMPARE(Element<QComboBox>(fenster, "cbxAusland")->count(), 0);
         fenster.close();
     }
 };

@@ -11,6 +11,40 @@
 
 using namespace brisomat;
 
+namespace {
+
+template <class T> T* Element(const QObject& fenster, const char* name) {
+    T* element = fenster.findChild<T*>(QString::fromLatin1(name));
+    if (!element)
+        qFatal("no %s", name);
+    return element;
+}
+
+TTarifTabelle* Tabelle(const TForm1& f) {
+    return Element<TTarifTabelle>(f, "sgTabelle");
+}
+
+double Kosten(const TForm1& f, int zeile) {
+    return QString::fromStdString(Tabelle(f)->Zeilen().at(static_cast<std::size_t>(zeile)).Kosten)
+        .toDouble();
+}
+
+// Opens the table's popup menu with the mouse at a point and clicks one of its entries.
+void MenuepunktKlicken(const TForm1& f, QWidget* unterDerMaus, QPoint punkt, const char* eintrag) {
+    QContextMenuEvent menue(QContextMenuEvent::Mouse, punkt, unterDerMaus->mapToGlobal(punkt));
+    QApplication::sendEvent(unterDerMaus, &menue);
+    auto* pmTabelle = Element<QMenu>(f, "pmTabelle");
+    QVERIFY(pmTabelle->isVisible());
+    QTest::mouseClick(pmTabelle, Qt::LeftButton, {},
+                      pmTabelle->actionGeometry(Element<QAction>(f, eintrag)).center());
+}
+
+QPoint InZeile(const TTarifTabelle* tabelle, int zeile) {
+    return {5, tabelle->rowViewportPosition(zeile) + 5};
+}
+
+} // namespace
+
 class RateTableWindowTest : public QObject {
     Q_OBJECT
 
@@ -21,17 +55,20 @@ private:
 
     std::string Programm() const { return Ordner.path().toStdString() + "/"; }
 
+    void EinstellungenSchreiben(const std::string& diverses) {
+        QVERIFY(DateiErsetzen(
+            Programm() + "Kalvino.ini",
+            "[Option]\r\nFestnetz=1111111111111111111111111111111\r\nInternet=11111111\r\n"
+            "[Voreinstellungen]\r\nTarifbereich=3\r\n[Diverses]\r\n" +
+                diverses));
+    }
+
     std::unique_ptr<TForm1> Starten() {
         auto fenster = std::make_unique<TForm1>(
             TProgrammUmgebung{Programm(), Programm() + "Kalvino.ini", &Uhr, &Dialoge});
-        fenster->SekTimer->stop(); // the test ticks by hand
+        Element<QTimer>(*fenster, "SekTimer")->stop(); // the test ticks by hand
         fenster->SekTimerTimer();
         return fenster;
-    }
-
-    static double Kosten(const TForm1& f, int zeile) {
-        return QString::fromStdString(f.Tabellenzeilen.at(static_cast<std::size_t>(zeile)).Kosten)
-            .toDouble();
     }
 
 private slots:
@@ -40,162 +77,188 @@ private slots:
         const auto muster = DateiLesen(std::string(BRISOMAT_SAMPLE_DIR) + "/Anbieter.dat");
         QVERIFY(muster.has_value());
         QVERIFY(DateiErsetzen(Programm() + "Anbieter.dat", *muster));
-        QVERIFY(DateiErsetzen(
-            Programm() + "Kalvino.ini",
-            "[Option]\r\nFestnetz=1111111111111111111111111111111\r\nInternet=11111111\r\n"
-            "[Voreinstellungen]\r\nTarifbereich=3\r\n"));
+        EinstellungenSchreiben("");
         Uhr.Zeit = TZeitpunkt{2026, 12, 16, 10, 59, 59};
         Dialoge = {};
     }
 
     void ersterTickBerechnetDieTabelleGuenstigsteZuerst() {
         auto f = Starten();
-        QCOMPARE(f->cbxUhrzeit->currentIndex(), 10);
-        QCOMPARE(f->cbxTag->currentIndex(), 0);
-        QVERIFY(f->Tabellenzeilen.size() > 20);
-        QCOMPARE(f->sgTabelle->rowCount(), static_cast<int>(f->Tabellenzeilen.size()));
-        for (std::size_t i = 1; i < f->Tabellenzeilen.size(); ++i)
+        QCOMPARE(Element<QComboBox>(*f, "cbxUhrzeit")->currentIndex(), 10);
+        QCOMPARE(Element<QComboBox>(*f, "cbxTag")->currentIndex(), 0);
+        const auto& zeilen = Tabelle(*f)->Zeilen();
+        QVERIFY(zeilen.size() > 20);
+        QCOMPARE(Tabelle(*f)->rowCount(), static_cast<int>(zeilen.size()));
+        QCOMPARE(f->Zustand().Zeilenzahl, static_cast<int>(zeilen.size()));
+        for (std::size_t i = 1; i < zeilen.size(); ++i)
             QVERIFY(Kosten(*f, static_cast<int>(i) - 1) <= Kosten(*f, static_cast<int>(i)));
-        QCOMPARE(f->cbxTarif->itemText(4), QStringLiteral("T-Mobile"));
-        QVERIFY(f->AnwendungsTitel.contains(QStringLiteral(" --- € ")));
+        QCOMPARE(Element<QComboBox>(*f, "cbxTarif")->itemText(4), QStringLiteral("T-Mobile"));
+        QVERIFY(QGuiApplication::applicationDisplayName().contains(QStringLiteral(" --- € ")));
         QVERIFY(Dialoge.Meldungen.empty());
-        QCOMPARE(f->pnlDigitaluhr->Glyphen(), (std::array<int, 6>{1, 0, 5, 9, 5, 9}));
+        QCOMPARE(Element<TDigitaluhr>(*f, "pnlDigitaluhr")->Glyphen(),
+                 (std::array<int, 6>{1, 0, 5, 9, 5, 9}));
     }
 
     void tickUeberDieStundeUndMitternachtInEinenFeiertag() {
         auto f = Starten();
+        auto* stunde = Element<QComboBox>(*f, "cbxUhrzeit");
+        auto* tag = Element<QComboBox>(*f, "cbxTag");
         Uhr.Zeit = TZeitpunkt{2026, 12, 16, 11, 0, 0};
         f->SekTimerTimer();
-        QCOMPARE(f->cbxUhrzeit->currentIndex(), 11);
-        QCOMPARE(f->LetzteMinute, 0);
+        QCOMPARE(stunde->currentIndex(), 11);
+        QCOMPARE(f->Zustand().LetzteMinute, 0);
 
         Uhr.Zeit = TZeitpunkt{2026, 12, 24, 23, 59, 59}; // Thursday
         f->SekTimerTimer();
-        QCOMPARE(f->cbxTag->currentIndex(), 0);
+        QCOMPARE(tag->currentIndex(), 0);
         Uhr.Zeit = TZeitpunkt{2026, 12, 25, 0, 0, 0}; // Christmas Day, a Friday
         f->SekTimerTimer();
-        QCOMPARE(f->cbxUhrzeit->currentIndex(), 0);
-        QCOMPARE(f->cbxTag->currentIndex(), 1); // holiday: weekend prices
-        QCOMPARE(f->Parameter.Tag, 1);
+        QCOMPARE(stunde->currentIndex(), 0);
+        QCOMPARE(tag->currentIndex(), 1); // holiday: weekend prices
+        QCOMPARE(f->Parameterwerte().Tag, 1);
     }
 
     void handGewaehlteStundeBeendetEchtzeit() {
         auto f = Starten();
-        f->cbxUhrzeit->setCurrentIndex(5);
-        emit f->cbxUhrzeit->activated(5);
-        QVERIFY(!f->cbEchtzeit->isChecked());
-        QVERIFY(!f->Parameter.Echtzeit);
+        auto* stunde = Element<QComboBox>(*f, "cbxUhrzeit");
+        auto* echtzeit = Element<QCheckBox>(*f, "cbEchtzeit");
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(stunde, Qt::Key_Up);
+        QCOMPARE(stunde->currentIndex(), 5);
+        QVERIFY(!echtzeit->isChecked());
+        QVERIFY(!f->Parameterwerte().Echtzeit);
         Uhr.Zeit = TZeitpunkt{2026, 12, 16, 12, 0, 0};
         f->SekTimerTimer();
-        QCOMPARE(f->cbxUhrzeit->currentIndex(), 5);
+        QCOMPARE(stunde->currentIndex(), 5);
         // Checking the box again follows the clock at once.
-        f->cbEchtzeit->setChecked(true);
-        emit f->cbEchtzeit->clicked(true);
-        QCOMPARE(f->cbxUhrzeit->currentIndex(), 12);
-        QVERIFY(f->Parameter.Echtzeit);
+        QTest::keyClick(echtzeit, Qt::Key_Space);
+        QVERIFY(echtzeit->isChecked());
+        QCOMPARE(stunde->currentIndex(), 12);
+        QVERIFY(f->Parameterwerte().Echtzeit);
     }
 
-    void dauerUndUhrOhneDigitalanzeige() {
+    void dauerGeleertUndEchtzeitAbgeschaltet() {
         auto f = Starten();
-        const std::string vorher = f->Tabellenzeilen.at(0).Kosten;
-        f->ZFDauer->MinED->clear(); // emptied by the user: "0", and the table follows
-        QCOMPARE(f->ZFDauer->MinED->text(), QStringLiteral("0"));
-        QVERIFY(f->Parameter.Neuberechnen);
+        const std::string vorher = Tabelle(*f)->Zeilen().at(0).Kosten;
+        auto* minuten = Element<TZeitFrame>(*f, "ZFDauer")->MinED;
+        minuten->clear(); // emptied by the user: "0", and the table follows
+        QCOMPARE(minuten->text(), QStringLiteral("0"));
+        QVERIFY(f->Parameterwerte().Neuberechnen);
         f->SekTimerTimer();
-        QCOMPARE(f->Parameter.Dauer, 1);
-        QVERIFY(f->Tabellenzeilen.at(0).Kosten != vorher);
-
-        f->Parameter.Digitaluhr = false;
-        f->SekTimerTimer();
-        QCOMPARE(f->stbPanel1->text(), QStringLiteral("10:59:59"));
-        QVERIFY(!f->UhrAktion->isVisible());
-        f->Parameter.Digitaluhr = true;
-        f->SekTimerTimer();
-        QVERIFY(f->stbPanel1->text().isEmpty());
-        QVERIFY(f->UhrAktion->isVisible());
+        QCOMPARE(f->Parameterwerte().Dauer, 1);
+        QVERIFY(Tabelle(*f)->Zeilen().at(0).Kosten != vorher);
 
         // Unchecking real time stops the hour list from following the clock.
-        f->cbEchtzeit->setChecked(false);
-        emit f->cbEchtzeit->clicked(false);
+        QTest::keyClick(Element<QCheckBox>(*f, "cbEchtzeit"), Qt::Key_Space);
         Uhr.Zeit = TZeitpunkt{2026, 12, 16, 11, 0, 0};
         f->SekTimerTimer();
-        QCOMPARE(f->cbxUhrzeit->currentIndex(), 10);
+        QCOMPARE(Element<QComboBox>(*f, "cbxUhrzeit")->currentIndex(), 10);
+    }
+
+    void uhrInDerWerkzeugleisteOderImStatusfeld_data() {
+        QTest::addColumn<bool>("digitaluhr");
+        QTest::newRow("Digitaluhr") << true;
+        QTest::newRow("Zeit als Text") << false;
+    }
+
+    void uhrInDerWerkzeugleisteOderImStatusfeld() {
+        QFETCH(bool, digitaluhr);
+        EinstellungenSchreiben(digitaluhr ? "Digitaluhr=1\r\n" : "Digitaluhr=0\r\n");
+        auto f = Starten();
+        QCOMPARE(Element<QLabel>(*f, "stbPanel1")->text(),
+                 digitaluhr ? QString() : QStringLiteral("10:59:59"));
+        auto* leiste = Element<QToolBar>(*f, "tbMain");
+        auto* uhr = Element<TDigitaluhr>(*f, "pnlDigitaluhr");
+        QAction* uhrAktion = nullptr;
+        for (QAction* aktion : leiste->actions())
+            if (leiste->widgetForAction(aktion) == uhr)
+                uhrAktion = aktion;
+        QVERIFY(uhrAktion);
+        QCOMPARE(uhrAktion->isVisible(), digitaluhr);
     }
 
     void farbenImGemaltenRaster() {
         auto f = Starten();
+        auto* tabelle = Tabelle(*f);
         f->resize(689, 1000); // every row in sight
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
-        f->sgTabelle->setFocus();
-        f->sgTabelle->selectRow(0); // a selected row keeps its colour while the grid has focus
-        QVERIFY(f->sgTabelle->hasFocus());
-        const int breite = f->sgTabelle->viewport()->width();
-        QCOMPARE(f->sgTabelle->columnWidth(0), breite / 10 * 4);
-        QCOMPARE(f->sgTabelle->columnWidth(2), breite - breite / 10 * 7 - 4);
-        const QImage bild = f->sgTabelle->viewport()->grab().toImage();
+        tabelle->setFocus();
+        tabelle->selectRow(0); // a selected row keeps its colour while the grid has focus
+        QVERIFY(tabelle->hasFocus());
+        const int breite = tabelle->viewport()->width();
+        QCOMPARE(tabelle->columnWidth(0), breite / 10 * 4);
+        QCOMPARE(tabelle->columnWidth(2), breite - breite / 10 * 7 - 4);
+        const QImage bild = tabelle->viewport()->grab().toImage();
         const auto farbeInZeile = [&](int zeile) {
             // Right end of the cost column: no text reaches there.
-            const int x =
-                f->sgTabelle->columnViewportPosition(2) + f->sgTabelle->columnWidth(2) - 4;
-            return QColor(bild.pixel(x, f->sgTabelle->rowViewportPosition(zeile) + 9));
+            const int x = tabelle->columnViewportPosition(2) + tabelle->columnWidth(2) - 4;
+            return QColor(bild.pixel(x, tabelle->rowViewportPosition(zeile) + 9));
         };
         QCOMPARE(farbeInZeile(0), QColor(0, 255, 0));
+        const auto& zeilen = tabelle->Zeilen();
         int telekom = -1;
-        for (std::size_t i = 0; i < f->Tabellenzeilen.size(); ++i)
-            if (f->Tabellenzeilen[i].Name == TelekomName)
+        for (std::size_t i = 0; i < zeilen.size(); ++i)
+            if (zeilen[i].Name == TelekomName)
                 telekom = static_cast<int>(i);
         QVERIFY(telekom > 3);
         QCOMPARE(farbeInZeile(telekom), QColor(255, 0, 255));
         QCOMPARE(farbeInZeile(telekom - 1), QColor(255, 255, 0));
-        if (telekom + 1 < static_cast<int>(f->Tabellenzeilen.size()))
+        if (telekom + 1 < static_cast<int>(zeilen.size()))
             QCOMPARE(farbeInZeile(telekom + 1), QColor(255, 0, 0));
     }
 
     void kopfklickSortiertNachTextUndAbwaehlenWirktBeimNaechstenMal() {
         auto f = Starten();
-        QHeaderView* kopf = f->sgTabelle->horizontalHeader();
+        auto* tabelle = Tabelle(*f);
+        QHeaderView* kopf = tabelle->horizontalHeader();
         QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
                           QPoint(kopf->sectionViewportPosition(0) + 5, 5));
         QStringList namen;
-        for (int r = 0; r < f->sgTabelle->rowCount(); ++r)
-            namen << f->sgTabelle->item(r, 0)->text();
+        for (int r = 0; r < tabelle->rowCount(); ++r)
+            namen << tabelle->item(r, 0)->text();
         QStringList sortiert = namen;
         std::stable_sort(sortiert.begin(), sortiert.end(), [](const QString& a, const QString& b) {
             return a.toLatin1() < b.toLatin1();
         });
         QCOMPARE(namen, sortiert);
 
-        const QString erster = f->sgTabelle->item(0, 0)->text();
-        const int zeilen = f->sgTabelle->rowCount();
-        f->MausY = 1;
-        f->pmiAnbieterabwhlen->trigger();
-        QCOMPARE(f->sgTabelle->rowCount(), zeilen); // the row stays until the next computation
+        // The menu acts on the row under the mouse, not on a neighbour.
+        const QString zweiter = tabelle->item(1, 0)->text();
+        const int zeilen = tabelle->rowCount();
+        MenuepunktKlicken(*f, tabelle->viewport(), InZeile(tabelle, 1), "pmiAnbieterabwhlen");
+        QCOMPARE(tabelle->rowCount(), zeilen); // the row stays until the next computation
         f->TabelleBerechnenExecute();
-        QCOMPARE(f->sgTabelle->rowCount(), zeilen - 1);
-        f->MausY = 0; // the header row: nothing to deselect
-        f->pmiAnbieterabwhlen->trigger();
-        f->pmiAlleAnbieter->trigger();
+        QCOMPARE(tabelle->rowCount(), zeilen - 1);
+        for (int r = 0; r < tabelle->rowCount(); ++r)
+            QVERIFY(tabelle->item(r, 0)->text() != zweiter);
+        // On the header row there is nothing to deselect; all providers come back.
+        MenuepunktKlicken(*f, kopf->viewport(), QPoint(5, 5), "pmiAnbieterabwhlen");
         f->TabelleBerechnenExecute();
-        QCOMPARE(f->sgTabelle->rowCount(), zeilen);
-        QVERIFY(f->Daten().Festnetz.IsAktiv(f->Daten().Festnetz.IndexOf(erster.toStdString())));
+        QCOMPARE(tabelle->rowCount(), zeilen - 1);
+        MenuepunktKlicken(*f, kopf->viewport(), QPoint(5, 5), "pmiAlleAnbieter");
+        f->TabelleBerechnenExecute();
+        QCOMPARE(tabelle->rowCount(), zeilen);
+        QVERIFY(f->Daten().Festnetz.IsAktiv(f->Daten().Festnetz.IndexOf(zweiter.toStdString())));
     }
 
     void homepageUndKeinInternetanbieter() {
         auto f = Starten();
-        f->MausY = 1;
-        f->pmiHomepage->trigger();
+        auto* tabelle = Tabelle(*f);
+        MenuepunktKlicken(*f, tabelle->viewport(), InZeile(tabelle, 0), "pmiHomepage");
         QCOMPARE(Dialoge.Urls.size(), std::size_t{1});
         QVERIFY(Dialoge.Urls[0].scheme().startsWith(QStringLiteral("http")));
 
         for (int i = 0; i < f->Daten().Internet.Count(); ++i)
             f->Daten().Internet.SetAktiv(i, false);
-        f->cbxTarif->setCurrentIndex(8);
-        emit f->cbxTarif->activated(8);
+        auto* zone = Element<QComboBox>(*f, "cbxTarif");
+        QTest::keyClick(zone, Qt::Key_End);
+        QCOMPARE(zone->currentIndex(), 8);
         QCOMPARE(Dialoge.Meldungen.size(), std::size_t{1});
-        QCOMPARE(Dialoge.Meldungen[0].Text, QStringLiteral("Sie haben keine Internetanbieter ausgewählt!"));
-        QVERIFY(!f->Parameter.Echtzeit);
-        QCOMPARE(f->sgTabelle->rowCount(), 0);
+        QCOMPARE(Dialoge.Meldungen[0].Text,
+                 QStringLiteral("Sie haben keine Internetanbieter ausgewählt!"));
+        QVERIFY(!f->Parameterwerte().Echtzeit);
+        QCOMPARE(tabelle->rowCount(), 0);
     }
 };
 
