@@ -2,6 +2,7 @@
 // record that the whole program computes with.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -99,6 +100,9 @@ public:
     int GetAktuell() const { return Aktuell; }
     bool IsAktiv(int i) const { return Daten.at(static_cast<std::size_t>(i)).Aktiv; }
     void SetAktiv(int i, bool aktiv) { Daten.at(static_cast<std::size_t>(i)).Aktiv = aktiv; }
+    bool IrgendeinerAktiv() const {
+        return std::any_of(Daten.begin(), Daten.end(), [](const auto& d) { return d.Aktiv; });
+    }
     // The first record of that name; Count() − 1 when none has it (−1 for an empty list).
     virtual int IndexOf(const std::string& name) const;
     const std::string& GetDatenstand() const { return Datenstand; }

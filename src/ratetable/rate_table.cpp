@@ -36,13 +36,6 @@ void ZoneUebernehmen(int& tarifbereich, bool auslandBox, int letzteZone, TParame
     internetModus = tarifbereich == letzteZone && !auslandBox;
 }
 
-bool IrgendeinerAktiv(const TAnbieter& liste) {
-    for (int i = 0; i < liste.Count(); ++i)
-        if (liste.IsAktiv(i))
-            return true;
-    return false;
-}
-
 } // namespace
 
 TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, int letzteZone,
@@ -75,7 +68,7 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
                                       : static_cast<const TAnbieter&>(daten.Festnetz);
     if (ausland)
         par.Tarifindex = TarifindexFern;
-    if (internet && !IrgendeinerAktiv(liste)) {
+    if (internet && !liste.IrgendeinerAktiv()) {
         tabelle.KeineInternetanbieter = true;
         par.Echtzeit = false;
         return tabelle;

@@ -1,6 +1,7 @@
 #include "app/gui/main_window.hpp"
 
 #include "app/startup.hpp"
+#include "app/window_size.hpp"
 #include "controls/qt_text.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
@@ -12,7 +13,10 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QAbstractItemView>
+#include <algorithm>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QUrl>
@@ -26,6 +30,8 @@ constexpr int DesignHoehe = 553;
 constexpr int PanelBreite = 165;
 constexpr int TimerIntervallMs = 200;
 constexpr int ErsteMobilZone = 4;
+// Room beside the text of an opened list's item: the item's margins and the frame.
+constexpr int ListenRand = 24;
 
 QString StundenEintrag(int stunde) {
     const auto zahl = [](int h) {
@@ -38,6 +44,20 @@ QString StundenEintrag(int stunde) {
 void StillAuswaehlen(QComboBox* liste, int index) {
     const QSignalBlocker still(liste);
     liste->setCurrentIndex(index);
+}
+
+// A stored list position that the list no longer has (a shorter country list, a hand-edited
+// file) selects the first entry.
+int GespeicherterEintrag(const QComboBox* liste, int index) {
+    return index >= 0 && index < liste->count() ? index : 0;
+}
+
+// The window manager frames a shown window a moment later; the stored size waits that many
+// ticks for the frame before it is applied without one.
+constexpr int RahmenWarteTicks = 5;
+
+QSize AlsQSize(TGroesse g) {
+    return {g.Breite, g.Hoehe};
 }
 
 } // namespace
@@ -169,6 +189,12 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
                         QStringLiteral("Ferngespräche"), QStringLiteral("Mobil D1"),
                         QStringLiteral("Mobil Vodafone"), QStringLiteral("Mobil E-Plus"),
                         QStringLiteral("Mobil o2-Genion"), QStringLiteral("Internetanbieter")});
+    // The panel keeps its width; the opened list is as wide as its longest item.
+    int breitester = 0;
+    for (int i = 0; i < cbxTarif->count(); ++i)
+        breitester = std::max(breitester, cbxTarif->fontMetrics().horizontalAdvance(
+                                              cbxTarif->itemText(i)));
+    cbxTarif->view()->setMinimumWidth(breitester + ListenRand);
     spalte->addWidget(cbxTarif);
     cbxAusland = new QComboBox(panel);
     cbxAusland->setMaxVisibleItems(16);
@@ -258,10 +284,9 @@ void TForm1::TabelleVerbinden() {
 
 void TForm1::FormCreate() {
     const TZeitpunkt jetzt = Umgebung.Uhr->Jetzt();
-    // The caption and the application title carry the version.
-    setWindowTitle(windowTitle() + QString::fromLatin1(ProgrammVersion));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("%1 %2").arg(
-        QString::fromLatin1(ProgrammName), QString::fromLatin1(ProgrammVersion)));
+    // The caption carries the version; the title of a computed table stands before it.
+    Beschriftung = windowTitle() + QString::fromLatin1(ProgrammVersion);
+    setWindowTitle(Beschriftung);
     // The settings file names the data directory; the three lists come from one reading
     // of the provider data file there.
     Fenster.KeineDaten = false;
@@ -309,8 +334,8 @@ void TForm1::EinstellungenLaden() {
     ZFDauer->StdUD->setPosition(v.DauerStd);
     ZFDauer->MinUD->setPosition(v.DauerMin);
     ZFDauer->SekUD->setPosition(v.DauerSek);
-    StillAuswaehlen(cbxTarif, v.Tarifbereich < cbxTarif->count() ? v.Tarifbereich : -1);
-    StillAuswaehlen(cbxAusland, v.Ausland < cbxAusland->count() ? v.Ausland : -1);
+    StillAuswaehlen(cbxTarif, GespeicherterEintrag(cbxTarif, v.Tarifbereich));
+    StillAuswaehlen(cbxAusland, GespeicherterEintrag(cbxAusland, v.Ausland));
     Parameter.Farbig = v.Farbig;
     Parameter.Taktung = v.Taktung;
     Parameter.Digitaluhr = v.Digitaluhr;
@@ -320,10 +345,31 @@ void TForm1::EinstellungenLaden() {
     Parameter.Fenstergroesse = v.Fenstergroesse;
     Parameter.Update = v.Update;
     if (Parameter.Fenstergroesse) {
-        // The stored size is the outer size, frame included.
-        const QSize rahmen = frameGeometry().size() - size();
-        resize(v.FensterWidth - rahmen.width(), v.FensterHeight - rahmen.height());
+        // Kept on the screen at once; the frame is taken off once it is known.
+        GespeicherteGroesse = TGroesse{v.FensterWidth, v.FensterHeight};
+        resize(AlsQSize(InnereFenstergroesse(*GespeicherteGroesse, {}, Bildschirmflaeche())));
     }
+}
+
+TGroesse TForm1::Bildschirmflaeche() const {
+    const QScreen* bildschirm = screen();
+    if (!bildschirm)
+        return {DesignBreite, DesignHoehe};
+    const QSize flaeche = bildschirm->availableGeometry().size();
+    return {flaeche.width(), flaeche.height()};
+}
+
+// The stored size is the outer size, frame included: applied once the shown window has its
+// frame, or without one when no window manager frames it.
+void TForm1::GespeicherteGroesseAnwenden() {
+    if (!GespeicherteGroesse || !isVisible())
+        return;
+    const QSize rahmen = frameGeometry().size() - size();
+    if (rahmen.isEmpty() && ++RahmenTicks < RahmenWarteTicks)
+        return;
+    resize(AlsQSize(InnereFenstergroesse(*GespeicherteGroesse, {rahmen.width(), rahmen.height()},
+                                         Bildschirmflaeche())));
+    GespeicherteGroesse.reset();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -340,8 +386,11 @@ void TForm1::FormClose() {
 }
 
 void TForm1::EinstellungenSpeichern() {
-    Ini->WriteString(Einstellung::Festnetz, AuswahlText(Datenbestand.Festnetz));
-    Ini->WriteString(Einstellung::Internet, AuswahlText(Datenbestand.Internet));
+    // A list that did not load keeps its stored selections for the next start.
+    if (Datenbestand.Festnetz.Count() > 0)
+        Ini->WriteString(Einstellung::Festnetz, AuswahlText(Datenbestand.Festnetz));
+    if (Datenbestand.Internet.Count() > 0)
+        Ini->WriteString(Einstellung::Internet, AuswahlText(Datenbestand.Internet));
     if (Parameter.Fenstergroesse) {
         Ini->WriteInteger(Einstellung::FensterWidth, frameGeometry().width());
         Ini->WriteInteger(Einstellung::FensterHeight, frameGeometry().height());
@@ -386,6 +435,7 @@ void TForm1::SekTimerTimer() {
         Parameter.NamenAktualisieren = false;
     }
     pnlDigitaluhr->Anzeigen(UhrZiffern(jetzt.ZeitText()));
+    GespeicherteGroesseAnwenden();
 }
 
 void TForm1::TabelleBerechnenExecute() {
@@ -401,7 +451,7 @@ void TForm1::TabelleBerechnenExecute() {
     eingaben.AuslandBox = cbAusland->isChecked();
     eingaben.Land = cbxAusland->currentIndex();
     eingaben.EchtzeitBox = cbEchtzeit->isChecked();
-    std::vector<QString> meldungen;
+    QStringList meldungen;
     std::vector<TTabellenZeile> zeilen = sgTabelle->Zeilen();
     try {
         eingaben.Dauer =
@@ -414,21 +464,47 @@ void TForm1::TabelleBerechnenExecute() {
         if (tabelle.TagAufWochenende)
             StillAuswaehlen(cbxTag, TagWochenende);
         for (const std::string& fehler : tabelle.Fehler)
-            meldungen.push_back(ZuQString(fehler));
+            meldungen << ZuQString(fehler);
         if (tabelle.KeineInternetanbieter)
-            meldungen.push_back(ZuQString(MeldungKeineInternetanbieter));
+            meldungen << ZuQString(MeldungKeineInternetanbieter);
         // No row with a cost: the grid is emptied rather than left showing other prices.
         zeilen = tabelle.Zeilen;
     } catch (const EConvertError& e) {
-        meldungen.push_back(ZuQString(e.what())); // a duration pasted as text
+        meldungen << ZuQString(e.what()); // a duration pasted as text
     }
     Fenster.Zeilenzahl = static_cast<int>(zeilen.size());
     sgTabelle->Anzeigen(zeilen, Parameter.Farbig, Parameter.Tarifindex, Fenster.LetzteZone);
-    QGuiApplication::setApplicationDisplayName(
-        ZuQString(AnwendungsTitelText(zeilen, Parameter.Tarifindex, isMinimized())));
-    for (const QString& meldung : meldungen)
-        Umgebung.Dialoge->Hinweis(this, meldung);
+    TitelSetzen(ZuQString(AnwendungsTitelText(zeilen, Parameter.Tarifindex, isMinimized())));
+    AuswahlHinweisZeigen();
+    if (!meldungen.isEmpty())
+        MeldungNachDemTick(meldungen.join(QLatin1Char('\n')));
     BerechnungLaeuft = false;
+}
+
+// The task bar and window list show the window title: the cheapest prefix and cost of the
+// table before the caption, or the caption alone.
+void TForm1::TitelSetzen(const QString& anwendungsTitel) {
+    const bool tabelle = anwendungsTitel != Beschriftung;
+    setWindowTitle(tabelle ? anwendungsTitel + QStringLiteral(" - ") + Beschriftung
+                           : Beschriftung);
+}
+
+// A new user sees an empty table; the status bar says where providers are chosen.
+void TForm1::AuswahlHinweisZeigen() {
+    const QString hinweis = QString::fromUtf8(AuswahlHinweis);
+    const bool keineAuswahl = !Datenbestand.Festnetz.IrgendeinerAktiv() &&
+                              !Datenbestand.Internet.IrgendeinerAktiv();
+    if (keineAuswahl)
+        stbPanel0->setText(hinweis);
+    else if (stbPanel0->text() == hinweis)
+        stbPanel0->clear();
+}
+
+// A computation's messages, all in one box, open after the running handler has returned: a
+// box opened inside the timer's tick would stop the clock while it is open.
+void TForm1::MeldungNachDemTick(const QString& text) {
+    QMetaObject::invokeMethod(
+        this, [this, text] { Umgebung.Dialoge->Hinweis(this, text); }, Qt::QueuedConnection);
 }
 
 void TForm1::cbEchtzeitClick() {
@@ -467,7 +543,7 @@ void TForm1::cbAuslandClick() {
     const bool ausland = cbAusland->isChecked();
     cbxTarif->setVisible(!ausland);
     cbxAusland->setVisible(ausland);
-    StillAuswaehlen(cbxAusland, Ini->ReadInteger(Einstellung::Ausland));
+    StillAuswaehlen(cbxAusland, GespeicherterEintrag(cbxAusland, Ini->ReadInteger(Einstellung::Ausland)));
     const int land = cbxAusland->currentIndex();
     if (ausland && land >= 0)
         edVorwahl->setText(

@@ -2,6 +2,7 @@
 // shutdown sequences, the 200 ms timer of real-time mode and the digital clock.
 #pragma once
 
+#include "app/window_size.hpp"
 #include "controls/dialogs.hpp"
 #include "controls/duration_frame.hpp"
 #include "data/clock.hpp"
@@ -22,6 +23,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <memory>
+#include <optional>
 
 namespace brisomat {
 
@@ -53,6 +55,10 @@ struct TFensterZustand {
     int Zeilenzahl = 0;
 };
 
+// The status bar's line while no provider is selected.
+inline constexpr const char* AuswahlHinweis =
+    "Keine Anbieter ausgewählt: Anbieter wählen Sie im Menü »Anbieter« unter »Auswählen«.";
+
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -83,6 +89,11 @@ private:
     void TabelleVerbinden();
     void TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag);
     TAnbieter& ListeDerTabelle();
+    void TitelSetzen(const QString& anwendungsTitel);
+    void AuswahlHinweisZeigen();
+    void MeldungNachDemTick(const QString& text);
+    TGroesse Bildschirmflaeche() const;
+    void GespeicherteGroesseAnwenden();
     TAnbieter& Liste(bool internet);
     void cbEchtzeitClick();
     void cbxTagChange();
@@ -101,6 +112,9 @@ private:
     TParameter Parameter;
     TFensterZustand Fenster;
     std::string Datenverzeichnis;
+    QString Beschriftung; // "Brisomat " and the version
+    std::optional<TGroesse> GespeicherteGroesse; // waiting for the window's frame
+    int RahmenTicks = 0;
     bool BerechnungLaeuft = false;
     bool Geschlossen = false;
 

@@ -1,6 +1,7 @@
 // The main window started against a temporary program folder, a fixed clock and a small
-// data file: caption, first start without settings, restored selections and window size,
-// and the settings file written at closing.
+// data file: caption and title, first start without settings, restored selections and window
+// size, odd settings files, messages of a computation, and the settings file written at
+// closing.
 #include "app/gui/main_window.hpp"
 #include "data/files.hpp"
 #include "fixtures/data_fixture.hpp"
@@ -39,6 +40,7 @@ private slots:
     void init() {
         QVERIFY(Ordner.isValid());
         std::remove(Ini().c_str());
+        Dialoge = {};
         QVERIFY(DateiErsetzen(Programm() + "Anbieter.dat",
                               fixture::DatenDatei(fixture::KleinerDatensatz())));
     }
@@ -46,7 +48,6 @@ private slots:
     void ersterStartOhneEinstellungsdatei() {
         TForm1 fenster(Umgebung());
         QCOMPARE(fenster.windowTitle(), QStringLiteral("Brisomat 1.00.20d"));
-        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Brisomat 1.00.20d"));
         QVERIFY(!fenster.Zustand().KeineDaten);
         QCOMPARE(fenster.Daten().Festnetz.Count(), 2);
         QCOMPARE(Element<QComboBox>(fenster, "cbxTag")->currentIndex(), 1); // Sunday: weekend
@@ -68,6 +69,14 @@ private slots:
         QVERIFY(!fenster.Daten().Festnetz.IsAktiv(0));
         QCOMPARE(Element<TTarifTabelle>(fenster, "sgTabelle")->horizontalHeaderItem(2)->text(),
                  QStringLiteral("Kosten in €uro"));
+        // Nothing selected yet: the status bar says where providers are chosen.
+        fenster.SekTimerTimer();
+        QCOMPARE(Element<QLabel>(fenster, "stbPanel0")->text(), QString::fromUtf8(AuswahlHinweis));
+        QCOMPARE(fenster.windowTitle(), QStringLiteral("Brisomat 1.00.20d"));
+        // The zone list opens wide enough for its longest item; the panel keeps its width.
+        auto* zonen = Element<QComboBox>(fenster, "cbxTarif");
+        QVERIFY(zonen->view()->minimumWidth() >
+                zonen->view()->fontMetrics().horizontalAdvance(zonen->itemText(0)));
         fenster.close();
         const TIniDatei geschrieben(Ini());
         QCOMPARE(geschrieben.ReadString(Einstellung::Festnetz), std::string("00"));
@@ -109,11 +118,96 @@ private slots:
         QVERIFY(DateiLesen(Ini())->find("; bleibt") != std::string::npos);
     }
 
-    void fehlendeDatenSetzenKeineDaten() {
-        std::remove((Programm() + "Anbieter.dat").c_str());
+    // A list that did not load leaves its stored selections alone; a list that loaded writes.
+    void fehlendeOderBeschaedigteDatenBehaltenDieAuswahl() {
+        const std::string vorher = "[Option]\r\nFestnetz=0110111\r\nInternet=101\r\n";
+        for (const std::string& daten : {std::string(), std::string("\x01\x02kaputt")}) {
+            QVERIFY(DateiErsetzen(Ini(), vorher));
+            std::remove((Programm() + "Anbieter.dat").c_str());
+            if (!daten.empty())
+                QVERIFY(DateiErsetzen(Programm() + "Anbieter.dat", daten));
+            {
+                TForm1 fenster(Umgebung());
+                QVERIFY(fenster.Zustand().KeineDaten);
+                QCOMPARE(Element<QComboBox>(fenster, "cbxAusland")->count(), 0);
+                fenster.close();
+            }
+            const TIniDatei geschrieben(Ini());
+            QCOMPARE(geschrieben.ReadString(Einstellung::Festnetz), std::string("0110111"));
+            QCOMPARE(geschrieben.ReadString(Einstellung::Internet), std::string("101"));
+        }
+    }
+
+    // A size from the settings file that no screen has is kept on the screen.
+    void riesigeFenstergroesseBleibtAufDemBildschirm() {
+        QVERIFY(DateiErsetzen(Ini(), "[Voreinstellungen]\r\nFensterWidth=100000\r\n"
+                                     "FensterHeight=100000\r\n[Diverses]\r\nFenstergr\xF6\xDF"
+                                     "e=1\r\n"));
         TForm1 fenster(Umgebung());
-        QVERIFY(fenster.Zustand().KeineDaten);
-        QCOMPARE(Element<QComboBox>(fenster, "cbxAusland")->count(), 0);
+        const QSize flaeche = fenster.screen()->availableGeometry().size();
+        QVERIFY(fenster.width() <= flaeche.width());
+        QVERIFY(fenster.height() <= flaeche.height());
+        fenster.show();
+        for (int tick = 0; tick < 6; ++tick)
+            fenster.SekTimerTimer();
+        QVERIFY(fenster.frameGeometry().width() <= flaeche.width());
+        QVERIFY(fenster.frameGeometry().height() <= flaeche.height());
+        fenster.close();
+    }
+
+    // A stored country the list does not have selects the first one; pricing goes on
+    // without a message.
+    void veralteterLandindexNimmtDasErsteLand() {
+        QVERIFY(DateiErsetzen(Ini(), "[Option]\r\nFestnetz=11\r\n"
+                                     "[Voreinstellungen]\r\nAusland=999\r\n"));
+        TForm1 fenster(Umgebung());
+        auto* land = Element<QComboBox>(fenster, "cbxAusland");
+        QCOMPARE(land->currentIndex(), 0);
+        QTest::mouseClick(Element<QCheckBox>(fenster, "cbAusland"), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        QCOMPARE(land->currentIndex(), 0);
+        QVERIFY2(Dialoge.Meldungen.empty(), qPrintable(Dialoge.Texte().join(QLatin1Char('|'))));
+        QVERIFY(!Element<TTarifTabelle>(fenster, "sgTabelle")->Zeilen().empty());
+        fenster.close();
+    }
+
+    // Every provider that cannot be priced is named in one box, not one box each.
+    void eineMeldungFuerAlleFehlerhaftenAnbieter() {
+        fixture::TFestnetzBlock a, b;
+        a.Band = "0024#x#";
+        b.NummerName = "2#Beta";
+        b.Band = "0024#y#";
+        auto daten = fixture::KleinerDatensatz();
+        daten[0].Daten = fixture::StreamText(fixture::Verbinden({a.Zeilen(), b.Zeilen()}));
+        QVERIFY(DateiErsetzen(Programm() + "Anbieter.dat", fixture::DatenDatei(daten)));
+        QVERIFY(DateiErsetzen(Ini(), "[Option]\r\nFestnetz=11\r\n"
+                                     "[Voreinstellungen]\r\nTarifbereich=3\r\n"));
+        TForm1 fenster(Umgebung());
+        fenster.SekTimerTimer();
+        QCoreApplication::processEvents();
+        QCOMPARE(Dialoge.Meldungen.size(), std::size_t{1});
+        QVERIFY(Dialoge.Meldungen[0].Text.contains(QStringLiteral("Alpha")));
+        QVERIFY(Dialoge.Meldungen[0].Text.contains(QStringLiteral("Beta")));
+        fenster.close();
+    }
+
+    // A box opened by a computation in the timer's tick leaves the clock running.
+    void uhrLaeuftWeiterWaehrendEineMeldungOffenIst() {
+        QVERIFY(DateiErsetzen(Ini(), "[Voreinstellungen]\r\nTarifbereich=8\r\n"
+                                     "[Diverses]\r\nDigitaluhr=0\r\n"));
+        TForm1 fenster(Umgebung());
+        auto* uhrzeit = Element<QLabel>(fenster, "stbPanel1");
+        QString waehrendDerMeldung;
+        Dialoge.BeimZeigen = [&] {
+            Uhr.Zeit.Minute += 1;
+            QTest::qWait(700);
+            waehrendDerMeldung = uhrzeit->text();
+        };
+        QTRY_COMPARE(Dialoge.Meldungen.size(), std::size_t{1});
+        QCOMPARE(Dialoge.Meldungen[0].Text,
+                 QStringLiteral("Sie haben keine Internetanbieter ausgewählt!"));
+        QCOMPARE(waehrendDerMeldung, QString::fromStdString(Uhr.Jetzt().ZeitTextLang()));
+        Dialoge.BeimZeigen = nullptr;
         fenster.close();
     }
 };

@@ -93,7 +93,10 @@ private slots:
         for (std::size_t i = 1; i < zeilen.size(); ++i)
             QVERIFY(Kosten(*f, static_cast<int>(i) - 1) <= Kosten(*f, static_cast<int>(i)));
         QCOMPARE(Element<QComboBox>(*f, "cbxTarif")->itemText(4), QStringLiteral("T-Mobile"));
-        QVERIFY(QGuiApplication::applicationDisplayName().contains(QStringLiteral(" --- € ")));
+        // The task bar shows the cheapest prefix and cost before the caption.
+        QVERIFY(f->windowTitle().contains(QStringLiteral(" --- € ")));
+        QVERIFY(f->windowTitle().endsWith(QStringLiteral(" - Brisomat 1.00.20d")));
+        QVERIFY(!QGuiApplication::applicationDisplayName().contains(QStringLiteral("---")));
         QVERIFY(Dialoge.Meldungen.empty());
         QCOMPARE(Element<TDigitaluhr>(*f, "pnlDigitaluhr")->Glyphen(),
                  (std::array<int, 6>{1, 0, 5, 9, 5, 9}));
@@ -254,7 +257,7 @@ private slots:
         auto* zone = Element<QComboBox>(*f, "cbxTarif");
         QTest::keyClick(zone, Qt::Key_End);
         QCOMPARE(zone->currentIndex(), 8);
-        QCOMPARE(Dialoge.Meldungen.size(), std::size_t{1});
+        QTRY_COMPARE(Dialoge.Meldungen.size(), std::size_t{1});
         QCOMPARE(Dialoge.Meldungen[0].Text,
                  QStringLiteral("Sie haben keine Internetanbieter ausgewählt!"));
         QVERIFY(!f->Parameterwerte().Echtzeit);
