@@ -8,6 +8,7 @@ packages=(
     xvfb xauth
     lhasa jlha-utils openssl
     clang libclang-rt-14-dev
+    librsvg2-bin desktop-file-utils appstream lintian dpkg-dev file
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -3,24 +3,43 @@
 #include "data/files.hpp"
 #include "data/loader.hpp"
 
+#include <filesystem>
+
 namespace brisomat {
+
+std::vector<std::string> DatenOrdnerListe(const std::string& programmOrdner) {
+    const std::filesystem::path installation =
+        std::filesystem::path(programmOrdner + InstallationsDatenOrdner).lexically_normal();
+    return {programmOrdner, installation.string()};
+}
+
+bool Installiert(const std::string& programmOrdner) {
+    return DateiExistiert(DatenOrdnerListe(programmOrdner).back() + AnbieterDatei);
+}
 
 std::string EinstellungsPfad(const std::string& programmOrdner,
                              const std::string& konfigurationsOrdner) {
-    if (OrdnerBeschreibbar(programmOrdner))
+    if (!Installiert(programmOrdner) && OrdnerBeschreibbar(programmOrdner))
         return programmOrdner + EinstellungsDateiName;
     return konfigurationsOrdner + EinstellungsDateiName;
 }
 
+std::string BeigelegteDaten(const std::string& programmOrdner) {
+    for (const std::string& ordner : DatenOrdnerListe(programmOrdner))
+        if (DateiExistiert(ordner + AnbieterDatei))
+            return ordner;
+    return programmOrdner;
+}
+
 std::string DatenverzeichnisBestimmen(TIniDatei& ini, const std::string& programmOrdner) {
     const std::string datenverzeichnis = ini.ReadString(Einstellung::Daten);
-    if (datenverzeichnis.empty())
-        return programmOrdner;
-    if (DateiExistiert(datenverzeichnis + AnbieterDatei))
+    if (!datenverzeichnis.empty() && DateiExistiert(datenverzeichnis + AnbieterDatei))
         return datenverzeichnis;
-    ini.WriteString(Einstellung::Daten, programmOrdner);
-    ini.UpdateFile();
-    return programmOrdner;
+    if (!datenverzeichnis.empty()) {
+        ini.WriteString(Einstellung::Daten, "");
+        ini.UpdateFile();
+    }
+    return BeigelegteDaten(programmOrdner);
 }
 
 void AuswahlAnwenden(TAnbieter& liste, const std::string& wert) {

@@ -36,6 +36,8 @@ TEST(Tagtyp, WochenendeNurSamstagUndSonntag) {
         EXPECT_EQ(TagAusWochentag(tag), erwartet[tag]) << tag;
 }
 
+// A program folder bin/ with the install folder share/brisomat/ beside it, as an install
+// prefix lays them out, and a data folder of the user's own.
 class StartOrdnerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -43,35 +45,54 @@ protected:
                  ("brisomat-start-" +
                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(Ordner);
-        fs::create_directories(Ordner / "programm");
+        fs::create_directories(Ordner / "bin");
+        fs::create_directories(Ordner / "share" / "brisomat");
         fs::create_directories(Ordner / "daten");
-        Programm = (Ordner / "programm").string() + "/";
+        Programm = (Ordner / "bin").string() + "/";
+        Installation = (Ordner / "share" / "brisomat").string() + "/";
+        Daten = (Ordner / "daten").string() + "/";
     }
     void TearDown() override { fs::remove_all(Ordner); }
+    static void AnbieterDateiAnlegen(const std::string& ordner) {
+        ASSERT_TRUE(DateiErsetzen(ordner + "Anbieter.dat", "x"));
+    }
     fs::path Ordner;
-    std::string Programm;
+    std::string Programm, Installation, Daten;
 };
 
-TEST_F(StartOrdnerTest, DatenverzeichnisAusEinstellungOderZurueckAufProgrammordner) {
-    const std::string daten = (Ordner / "daten").string() + "/";
-    TIniDatei ini((Ordner / "programm" / "Kalvino.ini").string());
-    EXPECT_EQ(DatenverzeichnisBestimmen(ini, Programm), Programm); // empty: nothing written
-    EXPECT_FALSE(fs::exists(Ordner / "programm" / "Kalvino.ini"));
-
-    ini.WriteString(Einstellung::Daten, daten);
-    EXPECT_EQ(DatenverzeichnisBestimmen(ini, Programm), Programm); // no Anbieter.dat there
-    EXPECT_EQ(ini.ReadString(Einstellung::Daten), Programm);       // reset at once
-    EXPECT_EQ(TIniDatei(ini.Pfad()).ReadString(Einstellung::Daten), Programm);
-
-    ASSERT_TRUE(DateiErsetzen(daten + "Anbieter.dat", "x"));
-    ini.WriteString(Einstellung::Daten, daten);
-    EXPECT_EQ(DatenverzeichnisBestimmen(ini, Programm), daten);
+TEST_F(StartOrdnerTest, DatenOrdnerNebenDemProgrammDannImInstallationsordner) {
+    EXPECT_EQ(DatenOrdnerListe(Programm), (std::vector<std::string>{Programm, Installation}));
+    EXPECT_EQ(BeigelegteDaten(Programm), Programm); // nowhere: the program folder
+    AnbieterDateiAnlegen(Installation);
+    EXPECT_EQ(BeigelegteDaten(Programm), Installation);
+    AnbieterDateiAnlegen(Programm);
+    EXPECT_EQ(BeigelegteDaten(Programm), Programm);
 }
 
-TEST_F(StartOrdnerTest, EinstellungsdateiNebenDemProgrammWennBeschreibbar) {
+TEST_F(StartOrdnerTest, DatenverzeichnisAusEinstellungSonstDieBeigelegtenDaten) {
+    AnbieterDateiAnlegen(Installation);
+    TIniDatei ini((Ordner / "konfig.ini").string());
+    EXPECT_EQ(DatenverzeichnisBestimmen(ini, Programm), Installation); // empty: nothing written
+    EXPECT_FALSE(fs::exists(Ordner / "konfig.ini"));
+
+    ini.WriteString(Einstellung::Daten, Daten);
+    EXPECT_EQ(DatenverzeichnisBestimmen(ini, Programm), Installation); // no Anbieter.dat there
+    EXPECT_EQ(ini.ReadString(Einstellung::Daten), "");                 // cleared at once
+    EXPECT_EQ(TIniDatei(ini.Pfad()).ReadString(Einstellung::Daten), "");
+
+    AnbieterDateiAnlegen(Daten);
+    ini.WriteString(Einstellung::Daten, Daten);
+    EXPECT_EQ(DatenverzeichnisBestimmen(ini, Programm), Daten);
+}
+
+TEST_F(StartOrdnerTest, EinstellungsdateiNebenDemProgrammNurOhneInstallation) {
+    EXPECT_FALSE(Installiert(Programm));
     EXPECT_EQ(EinstellungsPfad(Programm, "/konfig/"), Programm + "Kalvino.ini");
     EXPECT_EQ(EinstellungsPfad((Ordner / "fehlt").string() + "/", "/konfig/"),
               "/konfig/Kalvino.ini");
+    AnbieterDateiAnlegen(Installation); // installed: bin/ stays writable, yet is not used
+    EXPECT_TRUE(Installiert(Programm));
+    EXPECT_EQ(EinstellungsPfad(Programm, "/konfig/"), "/konfig/Kalvino.ini");
 }
 
 TEST(Voreinstellungen, AusDerEinstellungsdatei) {

@@ -1,6 +1,7 @@
 // brisomat-cli: the program's core for scripts, data maintainers and tests.
 #include "app/cli/cli.hpp"
 #include "app/cli/commands.hpp"
+#include "app/startup.hpp"
 #include "data/version.hpp"
 #include "data/codepage.hpp"
 #include "data/convert.hpp"
@@ -42,7 +43,8 @@ std::string Aufruf() {
     return text + "\n";
 }
 
-// The folder of the program file, with a trailing separator: the sample data lies there.
+// The folder of the program file, with a trailing separator: the bundled data lie there
+// or in the install folder relative to it.
 std::string ProgrammOrdner() {
     std::string pfad(4096, '\0');
     const ssize_t n = ::readlink("/proc/self/exe", pfad.data(), pfad.size());
@@ -59,7 +61,7 @@ std::string MitTrenner(std::string ordner) {
 }
 
 int Ausfuehren(std::vector<std::string> argumente) {
-    std::string datenOrdner = ProgrammOrdner();
+    std::string datenOrdner = BeigelegteDaten(ProgrammOrdner());
     std::optional<std::string> iniPfad;
     std::unique_ptr<IUhr> uhr = std::make_unique<TSystemUhr>();
     std::size_t i = 0;

@@ -1,5 +1,6 @@
 #include "app/gui/main_window.hpp"
 
+#include "app/gui/program_icon.hpp"
 #include "app/startup.hpp"
 #include "app/window_size.hpp"
 #include "controls/qt_text.hpp"
@@ -70,6 +71,7 @@ void TAufklappListe::showPopup() {
 TForm1::TForm1(const TProgrammUmgebung& umgebung, QWidget* parent)
     : QMainWindow(parent), Umgebung(umgebung) {
     setWindowTitle(QStringLiteral("Brisomat "));
+    setWindowIcon(ProgrammSymbol());
     resize(DesignBreite, DesignHoehe);
 
     MenueAufbauen();
