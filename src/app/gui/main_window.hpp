@@ -116,6 +116,7 @@ public slots:
     void pmiAnbieterabwhlenClick();
     void pmiAlleAnbieterClick();
     void pmiHomepageClick();
+    void mmiTarifauswertungClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
