@@ -17,6 +17,10 @@ constexpr int ZonenMobil[] = {3, 4, 5, 6};
 constexpr int ZoneNah = 0;
 constexpr int ZoneInternet = 0;
 constexpr std::size_t AnzahlMaxLaenge = 2; // the count field holds two characters
+// Costs below this have the cost text's fixed width of three integer digits.
+constexpr double KostenFesteBreiteBis = 999.999;
+// More than any difference rounding to three decimals can make between two amounts.
+constexpr double Rundungsabstand = 0.002;
 
 // Case folding of Windows-1252 letters, ASCII and accented alike (× and ÷ are no letters).
 constexpr std::array<unsigned char, 256> Kleinbuchstaben = [] {
@@ -58,29 +62,76 @@ bool Vor(const TKandidat& a, const TKandidat& b) {
     return v != 0 ? v < 0 : a.Anbieter < b.Anbieter;
 }
 
-// The first `grenze` distinct lines in order (all of them for a limit of 0). Only these
-// are ever written or compared, so the rest of the hour is never sorted.
-std::vector<std::string> ErsteZeilen(std::vector<TKandidat>& kandidaten, int grenze) {
-    const std::size_t n = kandidaten.size();
-    const std::size_t gesucht = grenze > 0 ? static_cast<std::size_t>(grenze) : n;
-    std::size_t m = std::min(gesucht, n);
-    for (;;) {
-        std::partial_sort(kandidaten.begin(), kandidaten.begin() + static_cast<long>(m),
-                          kandidaten.end(), Vor);
-        std::vector<std::string> zeilen;
-        for (std::size_t i = 0; i < m && zeilen.size() < gesucht; ++i)
-            if (zeilen.empty() || TextVergleich(zeilen.back(), kandidaten[i].Zeile) != 0)
-                zeilen.push_back(kandidaten[i].Zeile);
-        // Duplicates took places: sort further until enough distinct lines are in front.
-        if (zeilen.size() >= gesucht || m == n)
-            return zeilen;
-        m = std::min(n, m * 2);
-    }
+// A provider's cost in one hour.
+struct TKosten {
+    double Betrag;
+    int Anbieter;
+};
+
+// What follows the cost in a provider's result line: "#", name, "#", prefix, "#", Takt.
+// The same for every hour of a block; empty for a provider that is not selected.
+using TEndungen = std::vector<std::string>;
+
+std::vector<TKandidat> Zeilen(std::vector<TKosten>::const_iterator von,
+                              std::vector<TKosten>::const_iterator bis, const TEndungen& endungen) {
+    std::vector<TKandidat> zeilen;
+    zeilen.reserve(static_cast<std::size_t>(bis - von));
+    for (auto k = von; k != bis; ++k)
+        zeilen.push_back({FormatBetrag(k->Betrag, KostenStellen, KostenGanzeStellen) +
+                              endungen[static_cast<std::size_t>(k->Anbieter)],
+                          k->Anbieter});
+    return zeilen;
 }
 
-std::string Ergebniszeile(double kosten, const TAnbieterDaten& rec, const std::string& takt) {
-    return FormatBetrag(kosten, KostenStellen, KostenGanzeStellen) + "#" + rec.Name + "#" +
-           rec.Netzvorwahl + "#" + takt;
+// The first `gesucht` distinct lines in order. False when fewer were found or duplicates
+// took places on the way: lines not given might then belong among them.
+bool Ordnen(std::vector<TKandidat>& zeilen, std::size_t gesucht, std::vector<std::string>& ergebnis) {
+    std::sort(zeilen.begin(), zeilen.end(), Vor);
+    bool doppelt = false;
+    for (const TKandidat& z : zeilen) {
+        if (ergebnis.size() == gesucht)
+            break;
+        if (!ergebnis.empty() && TextVergleich(ergebnis.back(), z.Zeile) == 0)
+            doppelt = true;
+        else
+            ergebnis.push_back(z.Zeile);
+    }
+    return !doppelt && ergebnis.size() == gesucht;
+}
+
+// Costs whose text has the fixed width "000.000": among these the text order is the order
+// of the rounded amounts.
+bool FesteBreite(const std::vector<TKosten>& kosten) {
+    return std::all_of(kosten.begin(), kosten.end(), [](const TKosten& k) {
+        return k.Betrag >= 0 && k.Betrag < KostenFesteBreiteBis;
+    });
+}
+
+// The first `grenze` distinct lines of the hour in order (all of them for a limit of 0).
+// Only these are written or compared. Lines are made only for the cheapest providers: a
+// cost more than a rounding step above the grenze-th cheapest cannot sort before it.
+std::vector<std::string> ErsteZeilen(std::vector<TKosten> kosten, const TEndungen& endungen,
+                                     int grenze) {
+    const std::size_t gesucht =
+        grenze > 0 ? static_cast<std::size_t>(grenze) : kosten.size();
+    std::vector<std::string> ergebnis;
+    if (gesucht < kosten.size() && FesteBreite(kosten)) {
+        const auto nachBetrag = [](const TKosten& a, const TKosten& b) {
+            return a.Betrag < b.Betrag;
+        };
+        std::nth_element(kosten.begin(), kosten.begin() + static_cast<long>(gesucht) - 1,
+                         kosten.end(), nachBetrag);
+        const double schwelle = kosten[gesucht - 1].Betrag + Rundungsabstand;
+        const auto ende = std::partition(kosten.begin(), kosten.end(),
+                                         [&](const TKosten& k) { return k.Betrag <= schwelle; });
+        std::vector<TKandidat> kandidaten = Zeilen(kosten.begin(), ende, endungen);
+        if (Ordnen(kandidaten, gesucht, ergebnis))
+            return ergebnis;
+        ergebnis.clear();
+    }
+    std::vector<TKandidat> alle = Zeilen(kosten.begin(), kosten.end(), endungen);
+    Ordnen(alle, gesucht, ergebnis);
+    return ergebnis;
 }
 
 const std::string& TaktDerZone(const TAnbieterDaten& rec, int tarifindex) {
@@ -89,34 +140,47 @@ const std::string& TaktDerZone(const TAnbieterDaten& rec, int tarifindex) {
     return rec.Tarife[static_cast<std::size_t>(tarifindex)].Takt;
 }
 
-// The result lines of one hour, unordered. A cost of exactly 0 means no offer.
-std::vector<TKandidat> StundeBerechnen(const TAuswertungsDaten& daten, const TParameter& par,
-                                       int anbieterzahl, TBerechnungsart art) {
-    std::vector<TKandidat> kandidaten;
+// The line endings of the selected providers among the first `anbieterzahl`.
+TEndungen Endungen(const TFestnetzAnbieter& liste, int anbieterzahl, int tarifindex) {
+    TEndungen endungen(static_cast<std::size_t>(anbieterzahl));
+    for (int i = 0; i < anbieterzahl; ++i) {
+        const TAnbieterDaten& rec = liste.Eintrag(i);
+        if (rec.Aktiv)
+            endungen[static_cast<std::size_t>(i)] =
+                "#" + rec.Name + "#" + rec.Netzvorwahl + "#" + TaktDerZone(rec, tarifindex);
+    }
+    return endungen;
+}
+
+// The hour's costs of the selected providers. A cost of exactly 0 means no offer.
+// The hourly cost only reads the record; the foreign cost changes its record, so it gets a
+// copy of its own whose AuslandTakt is reset to the list's before every call.
+std::vector<TKosten> StundeBerechnen(const TAuswertungsDaten& daten, const TParameter& par,
+                                     int anbieterzahl, TBerechnungsart art,
+                                     std::vector<TAnbieterDaten>& kopien) {
+    std::vector<TKosten> kosten;
     if (art == TBerechnungsart::Internet)
-        return kandidaten;
+        return kosten;
     const std::string zeit = std::to_string(par.Stunde) + ":00:00";
-    const int anzahl = std::min(anbieterzahl, daten.Festnetz.Count());
-    for (int i = 0; i < anzahl; ++i) {
+    for (int i = 0; i < anbieterzahl; ++i) {
         const TAnbieterDaten& rec = daten.Festnetz.Eintrag(i);
         if (!rec.Aktiv)
             continue;
+        double betrag = 0;
         if (art == TBerechnungsart::Inland) {
-            // The hourly cost only reads the record: no copy.
-            const double kosten = KostenStunde(rec, par);
-            if (kosten != 0)
-                kandidaten.push_back({Ergebniszeile(kosten, rec, TaktDerZone(rec, par.Tarifindex)), i});
-            continue;
+            betrag = KostenStunde(rec, par);
+        } else {
+            TAnbieterDaten& kopie = kopien[static_cast<std::size_t>(i)];
+            if (kopie.Tarife.empty())
+                kopie = daten.Festnetz.GetDaten(i);
+            kopie.AuslandTakt = rec.AuslandTakt;
+            betrag = KostenAusland(zeit, kopie, par, daten.Laender, daten.Festnetz.Count(),
+                                   daten.Uhr);
         }
-        // The foreign cost changes its record: it gets a copy, and the line is taken first.
-        TAnbieterDaten kopie = daten.Festnetz.GetDaten(i);
-        const std::string takt = TaktDerZone(kopie, par.Tarifindex);
-        const double kosten = KostenAusland(zeit, kopie, par, daten.Laender,
-                                            daten.Festnetz.Count(), daten.Uhr);
-        if (kosten != 0)
-            kandidaten.push_back({Ergebniszeile(kosten, rec, takt), i});
+        if (betrag != 0)
+            kosten.push_back({betrag, i});
     }
-    return kandidaten;
+    return kosten;
 }
 
 // The hour folds into the last written one when its first lines, as many as the count, the
@@ -143,12 +207,19 @@ bool Leer(const std::string& text) {
 
 TAuswertungsliste Auswerten(const TAuswertungsDaten& daten, TParameter par, int anbieterzahl,
                             int anzahl, TBerechnungsart art) {
+    anbieterzahl = std::clamp(anbieterzahl, 0, daten.Festnetz.Count());
+    const TEndungen endungen = art == TBerechnungsart::Internet
+                                   ? TEndungen{}
+                                   : Endungen(daten.Festnetz, anbieterzahl, par.Tarifindex);
+    // One copy per provider for the whole block, made when first needed.
+    std::vector<TAnbieterDaten> kopien(
+        art == TBerechnungsart::Ausland ? static_cast<std::size_t>(anbieterzahl) : 0);
     TAuswertungsliste ergebnis;
     std::vector<std::string> bezug;
     for (int h = 0; h < StundenProTag; ++h) {
         par.Stunde = h;
-        std::vector<TKandidat> kandidaten = StundeBerechnen(daten, par, anbieterzahl, art);
-        const std::vector<std::string> stunde = ErsteZeilen(kandidaten, anzahl);
+        const std::vector<std::string> stunde =
+            ErsteZeilen(StundeBerechnen(daten, par, anbieterzahl, art, kopien), endungen, anzahl);
         if (h > 0 && StundeFaellt(stunde, bezug, anzahl))
             continue;
         bezug = stunde;

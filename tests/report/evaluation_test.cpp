@@ -62,6 +62,7 @@ TEST(Auswerten, OrdersLinesAsTextIgnoringCaseAndDropsDuplicates) {
         const char* Fall;
         std::vector<TAnbieterDaten> Anbieter;
         TListe Erwartet;
+        int Anzahl = 5;
     } faelle[] = {
         {"cheapest first",
          {Anbieter(1, "Teuer", "0024#0.09#"), Anbieter(2, "Billig", "0024#0.01#")},
@@ -79,9 +80,19 @@ TEST(Auswerten, OrdersLinesAsTextIgnoringCaseAndDropsDuplicates) {
         {"a cost of exactly 0 is no offer; unselected providers are left out",
          {Anbieter(1, "Frei", "0024#0#"), Anbieter(2, "Da", "0024#0.03#")},
          {"000.030#Da#01012#60#60"}},
+        {"the lower amount yields to the name when both round to the same cost",
+         {Anbieter(1, "Zeta", "0024#0.0196#"), Anbieter(2, "Alpha", "0024#0.0204#"),
+          Anbieter(3, "Beta", "0024#0.03#")},
+         {"000.020#Alpha#01012#60#60"},
+         1},
+        {"a duplicate among the cheapest leaves its place to the next line in text order",
+         {Anbieter(1, "Gleich", "0024#0.01#"), Anbieter(1, "gleich", "0024#0.01#"),
+          Anbieter(2, "Bbb", "0024#0.0119#"), Anbieter(3, "Aaa", "0024#0.0121#")},
+         {"000.010#Gleich#01011#60#60", "000.012#Aaa#01013#60#60"},
+         2},
     };
     for (const auto& f : faelle) {
-        const TListe liste = Auswerten(Daten(f.Anbieter), 5);
+        const TListe liste = Auswerten(Daten(f.Anbieter), f.Anzahl);
         EXPECT_EQ(Unter(liste, "%0"), f.Erwartet) << f.Fall;
     }
     TAnbieterDaten aus = Anbieter(2, "Aus", "0024#0.01#");
