@@ -121,6 +121,17 @@ void BM_Bericht_Schreiben(benchmark::State& state, const char* format) {
     }
     std::filesystem::remove(pfad);
 }
+// The lines alone, without the file: what the writer itself costs.
+void BM_Bericht_Zeilen(benchmark::State& state, const char* format) {
+    const TAuswertungsliste liste =
+        AuswertungErstellen(Bestand().Quelle(), TParameter{}, AlleBloecke());
+    TParameter par;
+    par.Dauer = 601;
+    const TBerichtsangaben angaben{"1.00.20d", "20261201", {"https://brisomat.example/", "x"}};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(AuswertungSchreiben(liste, par, format, angaben));
+}
+BENCHMARK_CAPTURE(BM_Bericht_Zeilen, HTML01, FormatHtmlStandard)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Bericht_Schreiben, TXT01, FormatTxtStandard)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Bericht_Schreiben, HTML01, FormatHtmlStandard)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Bericht_Schreiben, HTML02, FormatHtmlUebersicht)->Unit(benchmark::kMillisecond);
