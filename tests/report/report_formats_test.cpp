@@ -75,8 +75,9 @@ protected:
         ASSERT_TRUE(AuswertungSpeichern(pfad, *zeilen, grund)) << grund;
         const std::string erwartetPfad =
             std::string(BRISOMAT_SOURCE_DIR) + "/tests/report/data/" + name;
-        if (std::getenv("BRISOMAT_GOLDEN_WRITE"))
+        if (std::getenv("BRISOMAT_GOLDEN_WRITE")) {
             ASSERT_TRUE(DateiErsetzen(erwartetPfad, *DateiLesen(pfad)));
+        }
         const auto erwartet = DateiLesen(erwartetPfad);
         ASSERT_TRUE(erwartet.has_value()) << erwartetPfad;
         EXPECT_EQ(*DateiLesen(pfad), *erwartet) << name;
