@@ -77,6 +77,8 @@ int BereichArgument(const std::string& option, const std::string& text, int von,
 int DauerArgument(const std::string& text);
 // The index of the country of that name (UTF-8 on the command line).
 int LandArgument(const TAusland& laender, const std::string& name);
+// Sets the list's selection from --select: "all", "ini" (the stored `iniWert`) or indexes.
+void AuswahlSetzen(TAnbieter& liste, const std::string& auswahl, const std::string& iniWert);
 // Prints a Windows-1252 text as UTF-8.
 void Ausgeben(std::ostream& aus, const std::string& text);
 

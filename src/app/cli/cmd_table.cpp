@@ -12,6 +12,8 @@ namespace {
 
 constexpr int VorgabeDauer = 10 * 60 + 1;
 
+} // namespace
+
 // "all", "ini" or a comma-separated list of provider indexes.
 void AuswahlSetzen(TAnbieter& liste, const std::string& auswahl, const std::string& iniWert) {
     if (auswahl == "ini") {
@@ -30,8 +32,6 @@ void AuswahlSetzen(TAnbieter& liste, const std::string& auswahl, const std::stri
         rest = rest.find(',') == std::string::npos ? "" : TextNach(",", rest);
     }
 }
-
-} // namespace
 
 int BefehlTable(TKontext& kontext, TArgumente& argumente) {
     const auto zone = argumente.Wert("--zone");

@@ -31,6 +31,7 @@ constexpr std::array Befehle{
     TBefehlEintrag{"lzh-encode", BefehlLzhEncode},
     TBefehlEintrag{"lzh-decode", BefehlLzhDecode},
     TBefehlEintrag{"cost", BefehlCost},
+    TBefehlEintrag{"report", BefehlReport},
 };
 
 // The usage text names the commands of the table above.

@@ -9,6 +9,7 @@
 #include "data/version.hpp"
 #include "ratetable/clock_digits.hpp"
 #include "ratetable/homepage.hpp"
+#include "report/gui/evaluation_dialog.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -127,9 +128,9 @@ void TForm1::MenueAufbauen() {
     eintrag(hilfe, "I&nhalt", "mmiInhalt")->setEnabled(false);
     mmiInfo = eintrag(hilfe, "&Info", "mmiInfo");
     // Commands whose dialogs are not built yet stay visible and disabled.
-    for (QAction* aktion :
-         {mmiEinstellungen, mmiAuswhlen, mmiTarifauswertung, mmiUpdate, mmiAnzeigen, mmiInfo})
+    for (QAction* aktion : {mmiEinstellungen, mmiAuswhlen, mmiUpdate, mmiAnzeigen, mmiInfo})
         aktion->setEnabled(false);
+    connect(mmiTarifauswertung, &QAction::triggered, this, &TForm1::mmiTarifauswertungClick);
 }
 
 void TForm1::WerkzeugleisteAufbauen() {
@@ -590,6 +591,21 @@ void TForm1::pmiHomepageClick(bool internet, int anbieter) {
         return;
     }
     Umgebung.Dialoge->UrlOeffnen(QUrl(ZuQString(*adresse), QUrl::StrictMode));
+}
+
+// Nothing to evaluate without provider data.
+void TForm1::mmiTarifauswertungClick() {
+    if (Fenster.KeineDaten)
+        return;
+    TAuswertungDialog dialog({&Datenbestand, Parameter, Fenster.Zeilenzahl, Umgebung.Dialoge, Umgebung.Uhr,
+                              {Ini->ReadString(Einstellung::Homepage),
+                               Ini->ReadString(Einstellung::Herausgeberhinweis)}},
+                             this);
+    QStringList laender;
+    for (int i = 0; i < cbxAusland->count(); ++i)
+        laender << cbxAusland->itemText(i);
+    dialog.Vorbelegen(laender, cbAusland->isChecked(), cbxAusland->currentIndex());
+    dialog.exec();
 }
 
 } // namespace brisomat

@@ -105,6 +105,7 @@ private:
     void pmiAnbieterabwhlenClick(bool internet, int anbieter);
     void pmiAlleAnbieterClick();
     void pmiHomepageClick(bool internet, int anbieter);
+    void mmiTarifauswertungClick();
 
     TProgrammUmgebung Umgebung;
     std::unique_ptr<TIniDatei> Ini;

@@ -1,0 +1,373 @@
+#include "report/evaluation.hpp"
+
+#include "data/convert.hpp"
+#include "data/text.hpp"
+#include "tariff/call_cost.hpp"
+
+#include <algorithm>
+#include <array>
+
+namespace brisomat {
+namespace {
+
+constexpr int StundenProTag = 24;
+constexpr int KostenStellen = 3;
+constexpr int KostenGanzeStellen = 3; // "000.139"
+constexpr int ZonenMobil[] = {3, 4, 5, 6};
+constexpr int ZoneNah = 0;
+constexpr int ZoneInternet = 0;
+constexpr std::size_t AnzahlMaxLaenge = 2; // the count field holds two characters
+// Costs below this have the cost text's fixed width of three integer digits.
+constexpr double KostenFesteBreiteBis = 999.999;
+// More than any difference rounding to three decimals can make between two amounts.
+constexpr double Rundungsabstand = 0.002;
+
+// Case folding of Windows-1252 letters, ASCII and accented alike (× and ÷ are no letters).
+constexpr std::array<unsigned char, 256> Kleinbuchstaben = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 256; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c);
+    for (int c = 'A'; c <= 'Z'; ++c)
+        t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c + 0x20);
+    for (int c = 0xC0; c <= 0xDE; ++c)
+        if (c != 0xD7)
+            t[static_cast<std::size_t>(c)] = static_cast<unsigned char>(c + 0x20);
+    t[0x8A] = 0x9A; // Š
+    t[0x8C] = 0x9C; // Œ
+    t[0x8E] = 0x9E; // Ž
+    t[0x9F] = 0xFF; // Ÿ
+    return t;
+}();
+
+// Lines compared as text without regard to letter case: the fixed-width cost leads, so
+// this orders by cost, then name, prefix and increments.
+int TextVergleich(const std::string& a, const std::string& b) {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = Kleinbuchstaben[static_cast<unsigned char>(a[i])];
+        const unsigned char y = Kleinbuchstaben[static_cast<unsigned char>(b[i])];
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
+}
+
+struct TKandidat {
+    std::string Zeile;
+    int Anbieter; // of two lines equal but for case, the first provider's stays
+};
+
+bool Vor(const TKandidat& a, const TKandidat& b) {
+    const int v = TextVergleich(a.Zeile, b.Zeile);
+    return v != 0 ? v < 0 : a.Anbieter < b.Anbieter;
+}
+
+// A provider's cost in one hour.
+struct TKosten {
+    double Betrag;
+    int Anbieter;
+};
+
+// What follows the cost in a provider's result line: "#", name, "#", prefix, "#", Takt.
+// The same for every hour of a block; empty for a provider that is not selected.
+using TEndungen = std::vector<std::string>;
+
+std::vector<TKandidat> Zeilen(std::vector<TKosten>::const_iterator von,
+                              std::vector<TKosten>::const_iterator bis, const TEndungen& endungen) {
+    std::vector<TKandidat> zeilen;
+    zeilen.reserve(static_cast<std::size_t>(bis - von));
+    for (auto k = von; k != bis; ++k)
+        zeilen.push_back({FormatBetrag(k->Betrag, KostenStellen, KostenGanzeStellen) +
+                              endungen[static_cast<std::size_t>(k->Anbieter)],
+                          k->Anbieter});
+    return zeilen;
+}
+
+// The first `gesucht` distinct lines in order. False when fewer were found or duplicates
+// took places on the way: lines not given might then belong among them.
+bool Ordnen(std::vector<TKandidat>& zeilen, std::size_t gesucht, std::vector<std::string>& ergebnis) {
+    std::sort(zeilen.begin(), zeilen.end(), Vor);
+    bool doppelt = false;
+    for (const TKandidat& z : zeilen) {
+        if (ergebnis.size() == gesucht)
+            break;
+        if (!ergebnis.empty() && TextVergleich(ergebnis.back(), z.Zeile) == 0)
+            doppelt = true;
+        else
+            ergebnis.push_back(z.Zeile);
+    }
+    return !doppelt && ergebnis.size() == gesucht;
+}
+
+// Costs whose text has the fixed width "000.000": among these the text order is the order
+// of the rounded amounts.
+bool FesteBreite(const std::vector<TKosten>& kosten) {
+    return std::all_of(kosten.begin(), kosten.end(), [](const TKosten& k) {
+        return k.Betrag >= 0 && k.Betrag < KostenFesteBreiteBis;
+    });
+}
+
+// The first `grenze` distinct lines of the hour in order (all of them for a limit of 0).
+// Only these are written or compared. Lines are made only for the cheapest providers: a
+// cost more than a rounding step above the grenze-th cheapest cannot sort before it.
+std::vector<std::string> ErsteZeilen(std::vector<TKosten> kosten, const TEndungen& endungen,
+                                     int grenze) {
+    const std::size_t gesucht =
+        grenze > 0 ? static_cast<std::size_t>(grenze) : kosten.size();
+    std::vector<std::string> ergebnis;
+    if (gesucht < kosten.size() && FesteBreite(kosten)) {
+        const auto nachBetrag = [](const TKosten& a, const TKosten& b) {
+            return a.Betrag < b.Betrag;
+        };
+        std::nth_element(kosten.begin(), kosten.begin() + static_cast<long>(gesucht) - 1,
+                         kosten.end(), nachBetrag);
+        const double schwelle = kosten[gesucht - 1].Betrag + Rundungsabstand;
+        const auto ende = std::partition(kosten.begin(), kosten.end(),
+                                         [&](const TKosten& k) { return k.Betrag <= schwelle; });
+        std::vector<TKandidat> kandidaten = Zeilen(kosten.begin(), ende, endungen);
+        if (Ordnen(kandidaten, gesucht, ergebnis))
+            return ergebnis;
+        ergebnis.clear();
+    }
+    std::vector<TKandidat> alle = Zeilen(kosten.begin(), kosten.end(), endungen);
+    Ordnen(alle, gesucht, ergebnis);
+    return ergebnis;
+}
+
+const std::string& TaktDerZone(const TAnbieterDaten& rec, int tarifindex) {
+    if (tarifindex < 0 || tarifindex >= static_cast<int>(rec.Tarife.size()))
+        throw EConvertError("Tariff line " + std::to_string(tarifindex) + " does not exist");
+    return rec.Tarife[static_cast<std::size_t>(tarifindex)].Takt;
+}
+
+// The line endings of the selected providers among the first `anbieterzahl`.
+TEndungen Endungen(const TFestnetzAnbieter& liste, int anbieterzahl, int tarifindex) {
+    TEndungen endungen(static_cast<std::size_t>(anbieterzahl));
+    for (int i = 0; i < anbieterzahl; ++i) {
+        const TAnbieterDaten& rec = liste.Eintrag(i);
+        if (rec.Aktiv)
+            endungen[static_cast<std::size_t>(i)] =
+                "#" + rec.Name + "#" + rec.Netzvorwahl + "#" + TaktDerZone(rec, tarifindex);
+    }
+    return endungen;
+}
+
+// The hour's costs of the selected providers. A cost of exactly 0 means no offer.
+// The hourly cost only reads the record; the foreign cost changes its record, so it gets a
+// copy of its own whose AuslandTakt is reset to the list's before every call.
+std::vector<TKosten> StundeBerechnen(const TAuswertungsDaten& daten, const TParameter& par,
+                                     int anbieterzahl, TBerechnungsart art,
+                                     std::vector<TAnbieterDaten>& kopien) {
+    std::vector<TKosten> kosten;
+    if (art == TBerechnungsart::Internet)
+        return kosten;
+    const std::string zeit = std::to_string(par.Stunde) + ":00:00";
+    for (int i = 0; i < anbieterzahl; ++i) {
+        const TAnbieterDaten& rec = daten.Festnetz.Eintrag(i);
+        if (!rec.Aktiv)
+            continue;
+        double betrag = 0;
+        if (art == TBerechnungsart::Inland) {
+            betrag = KostenStunde(rec, par);
+        } else {
+            TAnbieterDaten& kopie = kopien[static_cast<std::size_t>(i)];
+            if (kopie.Tarife.empty())
+                kopie = daten.Festnetz.GetDaten(i);
+            kopie.AuslandTakt = rec.AuslandTakt;
+            betrag = KostenAusland(zeit, kopie, par, daten.Laender, daten.Festnetz.Count(),
+                                   daten.Uhr);
+        }
+        if (betrag != 0)
+            kosten.push_back({betrag, i});
+    }
+    return kosten;
+}
+
+// The hour folds into the last written one when its first lines, as many as the count, the
+// hour and the last written hour have, equal those of the last written hour.
+bool StundeFaellt(const std::vector<std::string>& stunde, const std::vector<std::string>& bezug,
+                  int anzahl) {
+    if (stunde.empty() || bezug.empty())
+        return false;
+    std::size_t k = std::min(stunde.size(), bezug.size());
+    if (anzahl > 0)
+        k = std::min(k, static_cast<std::size_t>(anzahl));
+    return std::equal(stunde.begin(), stunde.begin() + static_cast<long>(k), bezug.begin());
+}
+
+void Anhaengen(TAuswertungsliste& ziel, const TAuswertungsliste& teil) {
+    ziel.insert(ziel.end(), teil.begin(), teil.end());
+}
+
+bool Leer(const std::string& text) {
+    return text.find_first_not_of(' ') == std::string::npos;
+}
+
+} // namespace
+
+TAuswertungsliste Auswerten(const TAuswertungsDaten& daten, TParameter par, int anbieterzahl,
+                            int anzahl, TBerechnungsart art) {
+    anbieterzahl = std::clamp(anbieterzahl, 0, daten.Festnetz.Count());
+    const TEndungen endungen = art == TBerechnungsart::Internet
+                                   ? TEndungen{}
+                                   : Endungen(daten.Festnetz, anbieterzahl, par.Tarifindex);
+    // One copy per provider for the whole block, made when first needed.
+    std::vector<TAnbieterDaten> kopien(
+        art == TBerechnungsart::Ausland ? static_cast<std::size_t>(anbieterzahl) : 0);
+    TAuswertungsliste ergebnis;
+    std::vector<std::string> bezug;
+    for (int h = 0; h < StundenProTag; ++h) {
+        par.Stunde = h;
+        const std::vector<std::string> stunde =
+            ErsteZeilen(StundeBerechnen(daten, par, anbieterzahl, art, kopien), endungen, anzahl);
+        if (h > 0 && StundeFaellt(stunde, bezug, anzahl))
+            continue;
+        bezug = stunde;
+        // Only an hour with results lowers the count; an empty one would end every later
+        // hour's list.
+        if (!stunde.empty() && static_cast<int>(stunde.size()) < anzahl)
+            anzahl = static_cast<int>(stunde.size());
+        ergebnis.push_back(KennungStunde + std::to_string(h));
+        Anhaengen(ergebnis, stunde);
+    }
+    return ergebnis;
+}
+
+TAuswertungsliste ZeitraumAuswerten(const TAuswertungsDaten& daten, TParameter par,
+                                    TBerechnungsart art, TZeitraum zeitraum, int anzahl) {
+    const int anbieterzahl = daten.Festnetz.Count();
+    TAuswertungsliste liste;
+    const auto tagesart = [&](int tag) {
+        par.Tag = tag;
+        liste.push_back(tag != TagWerktag ? TagesartWochenende : TagesartWerktag);
+        Anhaengen(liste, Auswerten(daten, par, anbieterzahl, anzahl, art));
+    };
+    switch (zeitraum) {
+    case TZeitraum::Jetzt:
+        tagesart(par.Tag);
+        break;
+    case TZeitraum::MontagFreitag:
+        tagesart(TagWerktag);
+        break;
+    case TZeitraum::Wochenende:
+        tagesart(TagWochenende);
+        break;
+    case TZeitraum::GanzeWoche:
+        tagesart(TagWerktag);
+        liste.push_back(std::string(1, KennungBlock));
+        tagesart(TagWochenende);
+        break;
+    }
+    return liste;
+}
+
+TAuswertungsliste AuswertungErstellen(const TAuswertungsDaten& daten, const TParameter& par,
+                                      const TAuswertungsOptionen& optionen) {
+    TParameter rechnung = par; // one record: a zone set for a block stays for the next
+    rechnung.Dauer = optionen.Dauer;
+    const int anzahl = StrToInt(optionen.Anzahl);
+    TAuswertungsliste liste{optionen.Anzahl};
+    const auto block = [&](const std::string& label, int zone, TBerechnungsart art) {
+        liste.push_back(label);
+        rechnung.Tarifindex = zone;
+        Anhaengen(liste, ZeitraumAuswerten(daten, rechnung, art, optionen.Zeitraum, anzahl));
+    };
+    if (optionen.Ortsgespraech)
+        block(BlockOrt, TarifindexOrt, TBerechnungsart::Inland);
+    if (optionen.Nahbereich)
+        block(BlockNah, ZoneNah, TBerechnungsart::Inland);
+    if (optionen.Ferngespraech)
+        block(BlockFern, TarifindexFern, TBerechnungsart::Inland);
+    if (optionen.Mobilfunk)
+        for (const int zone : ZonenMobil)
+            block(BlockMobil + std::to_string(zone), zone, TBerechnungsart::Inland);
+    if (optionen.Internet)
+        block(BlockInternet, ZoneInternet, TBerechnungsart::Internet);
+    if (optionen.Ausland) {
+        // The foreign block keeps the last zone's Takt: the foreign cost does not read it.
+        liste.push_back(BlockAusland + optionen.Landname);
+        if (optionen.LaenderauswahlLeer) {
+            rechnung.Land = optionen.Land;
+            Anhaengen(liste, ZeitraumAuswerten(daten, rechnung, TBerechnungsart::Ausland,
+                                               optionen.Zeitraum, anzahl));
+        }
+    }
+    return liste;
+}
+
+TTarifzeile TarifzeileLesen(const std::string& zeile) {
+    // Cost, name and prefix end at the first three "#"; a missing "#" leaves the later
+    // fields empty.
+    std::array<std::string, 4> felder;
+    std::size_t anfang = 0;
+    for (std::size_t f = 0; f < 3 && anfang != std::string::npos; ++f) {
+        const auto ende = zeile.find('#', anfang);
+        felder[f] = zeile.substr(anfang, ende == std::string::npos ? ende : ende - anfang);
+        anfang = ende == std::string::npos ? ende : ende + 1;
+    }
+    if (anfang != std::string::npos)
+        felder[3] = zeile.substr(anfang);
+    TTarifzeile t;
+    t.Kosten = StrToFloat(felder[0]);
+    t.Name = felder[1];
+    t.Netzvorwahl = felder[2];
+    t.Takt = felder[3];
+    const auto p = t.Takt.find('#');
+    if (p != std::string::npos)
+        t.Takt[p] = '/';
+    return t;
+}
+
+std::string Bereichsname(const std::string& label) {
+    static const std::array<std::pair<const char*, const char*>, 4> mobil{{
+        {"Mobilfunk+3", "T-Mobile"},
+        {"Mobilfunk+4", "Vodafone"},
+        {"Mobilfunk+5", "E-Plus"},
+        {"Mobilfunk+6", "o2-Genion"},
+    }};
+    for (const auto& [kennung, name] : mobil)
+        if (label == kennung)
+            return name;
+    if (label.find('#') != std::string::npos && TextVor("#", label) == "Ausland")
+        return TextNach("#", label);
+    return label;
+}
+
+TDauerPruefung DauerPruefen(const std::string& stunden, const std::string& minuten,
+                            const std::string& sekunden) {
+    TDauerPruefung p;
+    if (Leer(stunden) || Leer(minuten) || Leer(sekunden)) {
+        p.Fehler = "Die Gespr\xE4" "chsdauer ist unvollst\xE4ndig: Stunden, Minuten und "
+                   "Sekunden m\xFCssen angegeben sein.";
+        return p;
+    }
+    try {
+        p.Sekunden = DauerInSekunden(stunden, minuten, sekunden);
+    } catch (const EConvertError&) {
+        p.Fehler = "Die Gespr\xE4" "chsdauer \"" + stunden + ":" + minuten + ":" + sekunden +
+                   "\" ist keine Angabe aus ganzen Zahlen.";
+        return p;
+    }
+    if (p.Sekunden < 0) {
+        p.Sekunden = 0;
+        p.Fehler = "Die Gespr\xE4" "chsdauer darf nicht negativ sein.";
+        return p;
+    }
+    if (p.Sekunden == 0) {
+        p.Sekunden = ErsatzDauer;
+        p.Erhoeht = true;
+    }
+    return p;
+}
+
+std::string AnzahlPruefen(const std::string& text, int zeilenzahl) {
+    std::string anzahl = text;
+    std::int64_t wert = 0;
+    if (anzahl.size() == AnzahlMaxLaenge && TryStrToInt64(anzahl, wert) && wert > zeilenzahl)
+        anzahl = std::to_string(zeilenzahl);
+    if (anzahl.empty() || (TryStrToInt64(anzahl, wert) && wert == 0))
+        anzahl = "1";
+    return anzahl;
+}
+
+} // namespace brisomat
