@@ -77,6 +77,8 @@ int BereichArgument(const std::string& option, const std::string& text, int von,
 int DauerArgument(const std::string& text);
 // The index of the country of that name (UTF-8 on the command line).
 int LandArgument(const TAusland& laender, const std::string& name);
+// The folder of the program file, with a trailing separator: the sample data lies there.
+std::string ProgrammOrdner();
 // Prints a Windows-1252 text as UTF-8.
 void Ausgeben(std::ostream& aus, const std::string& text);
 

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <iostream>
-#include <unistd.h>
 
 namespace {
 
@@ -30,6 +29,7 @@ constexpr std::array Befehle{
     TBefehlEintrag{"lzh-encode", BefehlLzhEncode},
     TBefehlEintrag{"lzh-decode", BefehlLzhDecode},
     TBefehlEintrag{"cost", BefehlCost},
+    TBefehlEintrag{"zone", BefehlZone},
 };
 
 // The usage text names the commands of the table above.
@@ -40,16 +40,6 @@ std::string Aufruf() {
     for (const auto& befehl : Befehle)
         text += std::string(" ") + befehl.Name;
     return text + "\n";
-}
-
-// The folder of the program file, with a trailing separator: the sample data lies there.
-std::string ProgrammOrdner() {
-    std::string pfad(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", pfad.data(), pfad.size());
-    if (n <= 0)
-        return "./";
-    pfad.resize(static_cast<std::size_t>(n));
-    return pfad.substr(0, pfad.rfind('/') + 1);
 }
 
 std::string MitTrenner(std::string ordner) {
