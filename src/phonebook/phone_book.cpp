@@ -2,7 +2,10 @@
 
 #include "data/files.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <numeric>
 
 namespace brisomat {
 namespace {
@@ -48,6 +51,13 @@ bool HatZeilenumbruch(const std::string& feld) {
 bool Vorhanden(const std::string& pfad) {
     std::error_code fehler;
     return std::filesystem::exists(std::filesystem::symlink_status(pfad, fehler)) && !fehler;
+}
+
+bool VorOhneGross(const std::string& a, const std::string& b) {
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) <
+               std::tolower(static_cast<unsigned char>(y));
+    });
 }
 
 } // namespace
@@ -140,6 +150,16 @@ void TAdressbuch::DeletePersonAt(int index) {
         return;
     Personen.erase(Personen.begin() + index);
     Aenderungen = true;
+}
+
+std::vector<int> TAdressbuch::AnzeigeReihenfolge() const {
+    std::vector<int> reihenfolge(Personen.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [this](int a, int b) {
+        return VorOhneGross(AnzeigeText(Personen[static_cast<std::size_t>(a)]),
+                            AnzeigeText(Personen[static_cast<std::size_t>(b)]));
+    });
+    return reihenfolge;
 }
 
 bool TAdressbuch::Speichern() {

@@ -56,6 +56,10 @@ public:
     // Removes entry i; nothing for an index outside the book or a read-only book.
     void DeletePersonAt(int index);
 
+    // The entries' indexes in the order the lists show them: by display text, letters
+    // compared without case, entries of equal text in book order.
+    std::vector<int> AnzeigeReihenfolge() const;
+
     // Replaces the file with all entries. A read-only book writes nothing and counts as
     // saved; false when the file could not be written (the old file then stays).
     bool Speichern();

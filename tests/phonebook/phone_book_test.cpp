@@ -172,6 +172,15 @@ TEST(AdressbuchSchreiben, FailedWriteIsReported) {
     EXPECT_TRUE(buch.Geaendert());
 }
 
+TEST(AdressbuchReihenfolge, ByDisplayTextWithoutCaseTiesInBookOrder) {
+    TAdressbuch buch("/nonexistent-folder/Kalvino.dat");
+    for (const TPerson& p : {TPerson{"Hans", "meier", "1", ""}, TPerson{"Eva", "Zorn", "", ""},
+                             TPerson{"Hans", "Meier", "2", ""}, TPerson{"", "Abel", "", ""},
+                             TPerson{"Hans", "meier", "3", ""}})
+        buch.SetPerson(-1, p);
+    EXPECT_EQ(buch.AnzeigeReihenfolge(), (std::vector<int>{3, 0, 2, 4, 1}));
+}
+
 TEST(Visitenkarte, FieldsTheFileCannotHoldAreRefused) {
     struct Fall {
         TPerson Person;

@@ -7,6 +7,8 @@
 #include "data/clock.hpp"
 #include "data/loader.hpp"
 #include "data/model.hpp"
+#include "dialing/area_codes.hpp"
+#include "phonebook/phone_book.hpp"
 #include "ratetable/gui/digital_clock.hpp"
 #include "ratetable/rate_table.hpp"
 #include "settings/ini_file.hpp"
@@ -53,6 +55,8 @@ public:
 
     TIniDatei& IniDatei() { return *Ini; }
     TDatenbestand& Daten() { return Datenbestand; }
+    TAdressbuch& Telefonbuch() { return *Adressbuch; }
+    TVorwahlliste Vorwahlliste;
     TParameter Parameter;
     bool KeineDaten = false;
     bool VorwahllisteGeladen = false;
@@ -116,6 +120,9 @@ public slots:
     void pmiAnbieterabwhlenClick();
     void pmiAlleAnbieterClick();
     void pmiHomepageClick();
+    void btnDefaultClick();
+    void cbxTelefonChange();
+    void mmiAnzeigenClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -135,10 +142,14 @@ private:
     void TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag);
     TAnbieter& ListeDerTabelle();
     int AnbieterUnterMaus();
+    void AuslandSetzen(bool ausland);
+    void TelefonlisteFuellen();
+    void AdressbuchSpeichern();
 
     TProgrammUmgebung Umgebung;
     std::unique_ptr<TIniDatei> Ini;
     TDatenbestand Datenbestand;
+    std::unique_ptr<TAdressbuch> Adressbuch;
     bool BerechnungLaeuft = false;
     bool Geschlossen = false;
 };
