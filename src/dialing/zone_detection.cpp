@@ -26,9 +26,10 @@ const std::array<TMobilnetz, 4> Mobilnetze{{
 constexpr const char* Blank = " ";
 constexpr const char* Auslandskennung = "00";
 
-// Only an entry's text before its first blank is an area code.
+// Only an entry's text before its first blank is an area code. The entered code holds no
+// blank, so it matches when the entry starts with it and a blank or the end follows.
 bool EintragPasst(const std::string& zeile, const std::string& code) {
-    return TextVorOderGanz(Blank, zeile) == code;
+    return zeile.starts_with(code) && (zeile.size() == code.size() || zeile[code.size()] == ' ');
 }
 
 // Near zone when the code is in lines 1 .. N, Region 50 when in a later line.
