@@ -24,7 +24,8 @@ bool AnzahlLesen(const std::string& zeile, std::int64_t& anzahl) {
 }
 
 TVorwahlliste AusRohLayout(const std::vector<std::string>& zeilen) {
-    const auto beginn = zeilen.begin() + static_cast<long>(std::min(RohErsterEintrag, zeilen.size()));
+    const auto beginn =
+        zeilen.begin() + static_cast<long>(std::min(RohErsterEintrag, zeilen.size()));
     const auto leer = std::find(beginn, zeilen.end(), std::string());
     TVorwahlliste liste{std::to_string(leer - beginn)};
     liste.insert(liste.end(), beginn, leer);
@@ -39,7 +40,8 @@ TVorwahlliste AusKompaktLayout(const std::vector<std::string>& zeilen) {
     if (!AnzahlLesen(zeilen.front(), anzahl))
         return {};
     TVorwahlliste liste = zeilen;
-    liste.front() = std::to_string(std::min<std::int64_t>(anzahl, static_cast<std::int64_t>(zeilen.size()) - 1));
+    liste.front() = std::to_string(
+        std::min<std::int64_t>(anzahl, static_cast<std::int64_t>(zeilen.size()) - 1));
     return liste;
 }
 
@@ -70,7 +72,8 @@ std::size_t NahbereichAnzahl(const TVorwahlliste& liste) {
     std::int64_t anzahl = 0;
     if (liste.empty() || !AnzahlLesen(liste.front(), anzahl))
         return 0;
-    return static_cast<std::size_t>(std::min<std::int64_t>(anzahl, static_cast<std::int64_t>(liste.size()) - 1));
+    return static_cast<std::size_t>(
+        std::min<std::int64_t>(anzahl, static_cast<std::int64_t>(liste.size()) - 1));
 }
 
 } // namespace brisomat

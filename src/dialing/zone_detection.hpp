@@ -23,8 +23,8 @@ inline constexpr const char* MeldungEigeneVorwahlFehlt =
 inline constexpr const char* VorwahlFreecall = "00800";
 
 struct TZonenEntscheidung {
-    bool Leer = false;              // nothing entered: nothing changes, nothing is shown
-    std::string Fehler;             // a code that is no whole number: nothing changes
+    bool Leer = false;  // nothing entered: nothing changes, nothing is shown
+    std::string Fehler; // a code that is no whole number: nothing changes
     bool HinweisEigeneVorwahl = false;
     int Tarifbereich = TarifbereichFern;
     // A code with "00" (not the free-call prefix) asks for a foreign call; it stays foreign

@@ -17,10 +17,8 @@ constexpr const char* Zeilenende = "\r\n";
 constexpr const char* NamensTrenner = ", ";
 constexpr std::size_t VornameMax = 99;
 
-constexpr const char* MeldungZeilenumbruch =
-    "Ein Feld darf keinen Zeilenumbruch enthalten.";
-constexpr const char* MeldungVornameStern =
-    "Der Vorname \"*\" kann nicht gespeichert werden.";
+constexpr const char* MeldungZeilenumbruch = "Ein Feld darf keinen Zeilenumbruch enthalten.";
+constexpr const char* MeldungVornameStern = "Der Vorname \"*\" kann nicht gespeichert werden.";
 
 // CR LF, CR or LF end a line; unlike the data streams, a zero byte is kept as text.
 std::vector<std::string> Zeilen(const std::string& text) {
@@ -67,8 +65,8 @@ std::string AnzeigeText(const TPerson& person) {
 }
 
 std::string PersonPruefen(const TPerson& person) {
-    for (const std::string* feld : {&person.Vorname, &person.Nachname, &person.TelPrivatVorwahl,
-                                    &person.TelPrivatDurchwahl})
+    for (const std::string* feld :
+         {&person.Vorname, &person.Nachname, &person.TelPrivatVorwahl, &person.TelPrivatDurchwahl})
         if (HatZeilenumbruch(*feld))
             return MeldungZeilenumbruch;
     if (person.Vorname == LeererEintrag)

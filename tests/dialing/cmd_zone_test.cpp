@@ -38,9 +38,9 @@ TEST_F(ZoneBefehl, PrintsZoneForeignAndCountry) {
         std::string Argumente;
         const char* Aus;
     } faelle[] = {
-        {"zone 05601 --own 0721", "1\t0\t\n"},        // bundled list: near zone
-        {"zone 05622 --own 0721", "2\t0\t\n"},        // bundled list: Region 50
-        {eigene + "zone 0561", "0\t0\t\n"},           // own code from the settings file
+        {"zone 05601 --own 0721", "1\t0\t\n"}, // bundled list: near zone
+        {"zone 05622 --own 0721", "2\t0\t\n"}, // bundled list: Region 50
+        {eigene + "zone 0561", "0\t0\t\n"},    // own code from the settings file
         {"zone 0561 --own 0561" + liste, "0\t0\t\n"},
         {"zone 0761 --own 0561" + liste, "1\t0\t\n"}, // raw layout read
         {"zone 0721 --own 0561" + liste, "2\t0\t\n"},

@@ -21,11 +21,14 @@ TEST(Vorwahlliste, BothLayoutsAndMalformedFiles) {
         std::vector<std::string> Datei;
         TVorwahlliste Erwartet;
     } faelle[] = {
-        {"raw example", {"Ortsnetze", "x", "y", "0761", "0762", "", "Region 50", "0721"},
+        {"raw example",
+         {"Ortsnetze", "x", "y", "0761", "0762", "", "Region 50", "0721"},
          {"2", "0761", "0762", "0721"}},
-        {"raw with an empty near zone", {"O", "x", "y", "", "Region", "0721 Karlsruhe"},
+        {"raw with an empty near zone",
+         {"O", "x", "y", "", "Region", "0721 Karlsruhe"},
          {"0", "0721 Karlsruhe"}},
-        {"raw without the empty line: near zone only", {"O", "x", "y", "0761", "0762"},
+        {"raw without the empty line: near zone only",
+         {"O", "x", "y", "0761", "0762"},
          {"2", "0761", "0762"}},
         {"raw heading alone", {"O"}, {"0"}},
         {"compact as it is", {"1", "0561 Kassel", "05601"}, {"1", "0561 Kassel", "05601"}},
@@ -76,8 +79,10 @@ TEST_F(VorwahlDateien, FirstFolderHoldingTheFileWins) {
 
 TAusland Laender() {
     TAusland laender;
-    for (const auto& [vorwahl, name] : {std::pair{"0093", "Afghanistan"}, {"0043", "Oesterreich"},
-                                        {"001", "Kanada"}, {"001", "USA"}}) {
+    for (const auto& [vorwahl, name] : {std::pair{"0093", "Afghanistan"},
+                                        {"0043", "Oesterreich"},
+                                        {"001", "Kanada"},
+                                        {"001", "USA"}}) {
         TLand land;
         land.Vorwahl = vorwahl;
         land.Name = name;
@@ -96,25 +101,28 @@ TEST(Zonenerkennung, ZoneAndCountryByPrecedence) {
         int Zone;
         int Land;
     } faelle[] = {
-        {"0561", "0721", 1, -1},     // near zone, the place name is not compared
-        {"05601", "0721", 2, -1},    // Region 50
-        {"0561 ", "0721", 1, -1},    // in both blocks: near zone; blanks removed
-        {"0761", "0721", 2, -1},     // entry with a place name
-        {"0762", "0721", 3, -1},     // a line starting with a blank never matches
-        {"030", "0721", 2, -1},      // list comparison as text
-        {"30", "0721", 3, -1},       // ... so 30 is not 030
-        {"0171", "0721", 4, -1},     // mobile over the near-zone list
-        {"0171", "0171", 0, -1},     // own code over mobile
-        {"30", "030", 0, -1},        // own code compared as integer
-        {"0 3 0", "03 0", 0, -1},    // blanks removed on both sides
-        {"0152", "0721", 5, -1},     {"0178", "0721", 6, -1}, {"0159", "0721", 7, -1},
-        {"0160", "0721", 4, -1},     {"0150", "0721", 3, -1},
-        {"0043", "0721", 3, 1},      // foreign: a country with exactly this code
-        {"0043", "0043", 0, 1},      // the zone is decided independently
-        {"001", "0721", 3, 2},       // the first country with the code
-        {"0099", "0721", 3, -1},     // no such country
-        {"00800", "0721", 3, -1},    // free call: national
-        {"0043 1", "0721", 3, -1},   // "00431" is no dial code of the table
+        {"0561", "0721", 1, -1},  // near zone, the place name is not compared
+        {"05601", "0721", 2, -1}, // Region 50
+        {"0561 ", "0721", 1, -1}, // in both blocks: near zone; blanks removed
+        {"0761", "0721", 2, -1},  // entry with a place name
+        {"0762", "0721", 3, -1},  // a line starting with a blank never matches
+        {"030", "0721", 2, -1},   // list comparison as text
+        {"30", "0721", 3, -1},    // ... so 30 is not 030
+        {"0171", "0721", 4, -1},  // mobile over the near-zone list
+        {"0171", "0171", 0, -1},  // own code over mobile
+        {"30", "030", 0, -1},     // own code compared as integer
+        {"0 3 0", "03 0", 0, -1}, // blanks removed on both sides
+        {"0152", "0721", 5, -1},
+        {"0178", "0721", 6, -1},
+        {"0159", "0721", 7, -1},
+        {"0160", "0721", 4, -1},
+        {"0150", "0721", 3, -1},
+        {"0043", "0721", 3, 1},    // foreign: a country with exactly this code
+        {"0043", "0043", 0, 1},    // the zone is decided independently
+        {"001", "0721", 3, 2},     // the first country with the code
+        {"0099", "0721", 3, -1},   // no such country
+        {"00800", "0721", 3, -1},  // free call: national
+        {"0043 1", "0721", 3, -1}, // "00431" is no dial code of the table
     };
     for (const auto& f : faelle) {
         const TZonenEntscheidung e = ZoneErmitteln(f.Eingabe, f.Eigene, liste, laender);
@@ -123,8 +131,8 @@ TEST(Zonenerkennung, ZoneAndCountryByPrecedence) {
         EXPECT_FALSE(e.HinweisEigeneVorwahl) << f.Eingabe;
         EXPECT_EQ(e.Tarifbereich, f.Zone) << f.Eingabe << " / " << f.Eigene;
         EXPECT_EQ(e.Land, f.Land) << f.Eingabe;
-        EXPECT_EQ(e.AuslandGefragt, std::string(f.Eingabe).starts_with("00") &&
-                                        std::string(f.Eingabe) != "00800")
+        EXPECT_EQ(e.AuslandGefragt,
+                  std::string(f.Eingabe).starts_with("00") && std::string(f.Eingabe) != "00800")
             << f.Eingabe;
     }
 }

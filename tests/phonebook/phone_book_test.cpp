@@ -47,8 +47,10 @@ TEST(AdressbuchDatei, RecordsReadAndWritten) {
          "Hans\r\nMeier\r\n0561\r\n12345\r\n#\r\nEva\r\nAbel",
          {Hans, {"Eva", "Abel", "", ""}},
          "Hans\r\nMeier\r\n0561\r\n12345\r\n#\r\nEva\r\nAbel\r\n\r\n\r\n#\r\n"},
-        {"a zero byte is text, not the end of the file", std::string("A\0B\nC\n\n\n#\n", 10),
-         {{std::string("A\0B", 3), "C", "", ""}}, std::string("A\0B\r\nC\r\n\r\n\r\n#\r\n", 15)},
+        {"a zero byte is text, not the end of the file",
+         std::string("A\0B\nC\n\n\n#\n", 10),
+         {{std::string("A\0B", 3), "C", "", ""}},
+         std::string("A\0B\r\nC\r\n\r\n\r\n#\r\n", 15)},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(PersonenAusText(f.Datei), f.Personen) << f.Name;
@@ -59,19 +61,19 @@ TEST(AdressbuchDatei, RecordsReadAndWritten) {
 TEST(AdressbuchSuche, ByDisplayText) {
     const std::string pfad = "/nonexistent-folder/Kalvino.dat";
     TAdressbuch buch(pfad);
-    for (const TPerson& p : {Hans, TPerson{"Hans", "Meier", "030", "1"},
-                             TPerson{"ohne", "", "040", ""}, TPerson{"Ann", "B, C", "", ""},
-                             TPerson{"Ann, Eva", "B", "069", ""}})
+    for (const TPerson& p :
+         {Hans, TPerson{"Hans", "Meier", "030", "1"}, TPerson{"ohne", "", "040", ""},
+          TPerson{"Ann", "B, C", "", ""}, TPerson{"Ann, Eva", "B", "069", ""}})
         buch.SetPerson(-1, p);
     struct Fall {
         std::string Text;
         int Index;
     } faelle[] = {
-        {"Meier, Hans", 0},    // two alike: the first
-        {"-ohne", 2},          // no ",": empty last name, first name from the 2nd character
-        {"B, C, Ann", 5},      // a last name with "," cannot be found
-        {"B, Ann, Eva", 4},    // a first name with "," can
-        {"Meier,Hans", 5},     // the blank after the comma is assumed
+        {"Meier, Hans", 0}, // two alike: the first
+        {"-ohne", 2},       // no ",": empty last name, first name from the 2nd character
+        {"B, C, Ann", 5},   // a last name with "," cannot be found
+        {"B, Ann, Eva", 4}, // a first name with "," can
+        {"Meier,Hans", 5},  // the blank after the comma is assumed
         {"Schulz, Hans", 5},
     };
     for (const auto& f : faelle) {
@@ -120,7 +122,8 @@ TEST_F(AdressbuchAufPlatte, EditsByPlaceAndSavedAtomically) {
     EXPECT_TRUE(buch.Geaendert());
     ASSERT_TRUE(buch.Speichern());
     EXPECT_FALSE(buch.Geaendert());
-    EXPECT_EQ(DateiLesen(Pfad), "A\r\nEins\r\n\r\n\r\n#\r\nHans\r\nMeier\r\n0561\r\n12345\r\n#\r\n");
+    EXPECT_EQ(DateiLesen(Pfad),
+              "A\r\nEins\r\n\r\n\r\n#\r\nHans\r\nMeier\r\n0561\r\n12345\r\n#\r\n");
     buch.DeletePerson("Meier, Hans");
     buch.DeletePerson("Eins, A");
     ASSERT_TRUE(buch.Speichern());

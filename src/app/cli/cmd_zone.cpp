@@ -30,10 +30,10 @@ int BefehlZone(TKontext& kontext, TArgumente& argumente) {
         throw TAufrufFehler("zone needs one area code");
     const TVorwahlliste liste = VorwahllisteArgument(datei);
     const TAusland& laender = kontext.Daten().Laender;
-    const TZonenEntscheidung e =
-        ZoneErmitteln(Utf8ToCp1252(codes.front()),
-                      eigene ? Utf8ToCp1252(*eigene) : kontext.Ini().ReadString(Einstellung::Vorwahl),
-                      liste, laender);
+    const TZonenEntscheidung e = ZoneErmitteln(
+        Utf8ToCp1252(codes.front()),
+        eigene ? Utf8ToCp1252(*eigene) : kontext.Ini().ReadString(Einstellung::Vorwahl), liste,
+        laender);
     if (e.Leer)
         return 0;
     if (!e.Fehler.empty())
@@ -45,8 +45,8 @@ int BefehlZone(TKontext& kontext, TArgumente& argumente) {
     }
     const std::string land =
         e.Ausland() ? laender.Laender[static_cast<std::size_t>(e.Land)].Name.str() : "";
-    Ausgeben(kontext.Aus, std::to_string(e.Tarifbereich) + "\t" + (e.Ausland() ? "1" : "0") +
-                              "\t" + land + "\n");
+    Ausgeben(kontext.Aus, std::to_string(e.Tarifbereich) + "\t" + (e.Ausland() ? "1" : "0") + "\t" +
+                              land + "\n");
     return 0;
 }
 

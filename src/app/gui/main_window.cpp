@@ -149,8 +149,7 @@ void TForm1::MenueAufbauen() {
     eintrag(hilfe, "I&nhalt", "mmiInhalt")->setEnabled(false);
     mmiInfo = eintrag(hilfe, "&Info", "mmiInfo");
     // Commands whose dialogs are not built yet stay visible and disabled.
-    for (QAction* aktion :
-         {mmiEinstellungen, mmiAuswhlen, mmiTarifauswertung, mmiUpdate, mmiInfo})
+    for (QAction* aktion : {mmiEinstellungen, mmiAuswhlen, mmiTarifauswertung, mmiUpdate, mmiInfo})
         aktion->setEnabled(false);
 }
 

@@ -45,8 +45,8 @@ TdlgTelefonbuch::TdlgTelefonbuch(TAdressbuch& buch, IDialoge& dialoge, QWidget* 
     btnBearbeiten = Knopf(this, "&Bearbeiten", "btnBearbeiten", rechts, Rand + KnopfHoehe + 6);
     btnLoeschen = Knopf(this, "&Loeschen", "btnLoeschen", rechts, Rand + 2 * (KnopfHoehe + 6));
     const int unten = Hoehe - Rand - KnopfHoehe;
-    btnUebernehmen = Knopf(this, "&Übernehmen", "btnUebernehmen", rechts - Rand - KnopfBreite,
-                           unten);
+    btnUebernehmen =
+        Knopf(this, "&Übernehmen", "btnUebernehmen", rechts - Rand - KnopfBreite, unten);
     btnAbbrechen = Knopf(this, "&Abbrechen", "btnAbbrechen", rechts, unten);
     lblSchreibschutz = new QLabel(this);
     lblSchreibschutz->setObjectName(QStringLiteral("lblSchreibschutz"));

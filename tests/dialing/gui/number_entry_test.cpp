@@ -142,9 +142,10 @@ private slots:
     }
 
     void phoneBookListAndDialog() {
-        QVERIFY(DateiErsetzen(Programm() + "Kalvino.dat",
-                              "Hans\r\nMeier\r\n0171\r\n1\r\n#\r\nHans\r\nMeier\r\n05601\r\n2\r\n#\r\n"
-                              "Eva\r\nAbel\r\n\r\n3\r\n#\r\n"));
+        QVERIFY(
+            DateiErsetzen(Programm() + "Kalvino.dat",
+                          "Hans\r\nMeier\r\n0171\r\n1\r\n#\r\nHans\r\nMeier\r\n05601\r\n2\r\n#\r\n"
+                          "Eva\r\nAbel\r\n\r\n3\r\n#\r\n"));
         TForm1 fenster(Umgebung());
         fenster.show();
         QVERIFY(QTest::qWaitForWindowActive(&fenster));
@@ -198,7 +199,8 @@ private slots:
         QCOMPARE(fenster.cbxTelefon->itemData(3).toInt(), 3);
         QCOMPARE(fenster.cbxTelefon->currentIndex(), -1);
         // Saved when the dialog closed, before the program ends.
-        QVERIFY(DateiLesen(Programm() + "Kalvino.dat")->ends_with("Ida\r\nNeu\r\n0043\r\n9\r\n#\r\n"));
+        QVERIFY(
+            DateiLesen(Programm() + "Kalvino.dat")->ends_with("Ida\r\nNeu\r\n0043\r\n9\r\n#\r\n"));
         fenster.close();
     }
 };

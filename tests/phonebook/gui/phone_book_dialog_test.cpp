@@ -1,9 +1,9 @@
 // The phone-book dialog and the business card, driven by clicks and typing: new, edit and
 // delete with the "Achtung" question, entries of equal name told apart by their place,
 // input the file cannot hold, and a read-only book.
-#include "phonebook/gui/phone_book_dialog.hpp"
 #include "data/files.hpp"
 #include "fixtures/scripted_dialogs.hpp"
+#include "phonebook/gui/phone_book_dialog.hpp"
 
 #include <QApplication>
 #include <QLabel>
@@ -37,8 +37,7 @@ void Klick(QWidget* fenster, const char* name) {
 // Fills the business card's four fields by typing (empty texts leave a field as it is
 // apart from clearing it) and confirms or cancels it.
 void KarteAusfuellen(QWidget* karte, const QStringList& felder, const char* knopf) {
-    const char* namen[] = {"edVorname", "edNachname", "edTelPrivatVorwahl",
-                           "edTelPrivatDurchwahl"};
+    const char* namen[] = {"edVorname", "edNachname", "edTelPrivatVorwahl", "edTelPrivatDurchwahl"};
     for (int i = 0; i < felder.size(); ++i) {
         auto* feld = karte->findChild<QLineEdit*>(QString::fromLatin1(namen[i]));
         QVERIFY(feld);
@@ -93,7 +92,9 @@ private slots:
             KarteAusfuellen(karte, {"Hans", "Meier", "0561", "123"}, "btnUebernehmen");
         });
         Klick(&dialog, "btnNeu");
-        ImModalenFenster([](QWidget* karte) { KarteAusfuellen(karte, {"", "Abel"}, "btnUebernehmen"); });
+        ImModalenFenster([](QWidget* karte) {
+            KarteAusfuellen(karte, {"", "Abel"}, "btnUebernehmen");
+        });
         Klick(&dialog, "btnNeu");
         ImModalenFenster([](QWidget* karte) { KarteAusfuellen(karte, {"Nie"}, "btnAbbrechen"); });
         Klick(&dialog, "btnNeu");
