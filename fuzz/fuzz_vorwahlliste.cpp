@@ -4,6 +4,7 @@
 #include "data/text.hpp"
 #include "dialing/area_codes.hpp"
 #include "dialing/zone_detection.hpp"
+#include "settings/settings_keys.hpp"
 
 #include <cstdint>
 

@@ -663,8 +663,11 @@ void TForm1::btnDefaultClick() {
         Umgebung.Dialoge->Fehler(this, ZuQString(e.Fehler));
         return;
     }
-    if (e.HinweisEigeneVorwahl)
-        Umgebung.Dialoge->Hinweis(this, ZuQString(MeldungEigeneVorwahlFehlt));
+    if (e.HinweisEigeneVorwahl) {
+        // Qt breaks a message's lines at LF only.
+        QString hinweis = ZuQString(MeldungEigeneVorwahlFehlt);
+        Umgebung.Dialoge->Hinweis(this, hinweis.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    }
     AuslandSetzen(e.AuslandGefragt);
     if (e.Ausland())
         StillAuswaehlen(cbxAusland, e.Land);

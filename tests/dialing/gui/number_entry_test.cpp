@@ -116,7 +116,7 @@ private slots:
         Eingeben(fenster.edVorwahl, QStringLiteral("05601"));
         QTest::keyClick(fenster.edVorwahl, Qt::Key_Return);
         QCOMPARE(Dialoge.Texte(),
-                 QStringList({"Für die automatische Auswahl des richtigen Tarifbereichs\r"
+                 QStringList({"Für die automatische Auswahl des richtigen Tarifbereichs\n"
                               "bitte noch in den Einstellungen die eigene Vorwahl eingeben!"}));
         QCOMPARE(Dialoge.Meldungen.back().Art, QMessageBox::Information);
         QCOMPARE(fenster.cbxTarif->currentIndex(), 1);
@@ -139,6 +139,17 @@ private slots:
         QVERIFY(!ohne.VorwahllisteGeladen);
         QVERIFY(!QFile::exists(QString::fromStdString(Programm() + "Vorwahl.dat")));
         ohne.close();
+    }
+
+    void phoneBookWrittenAtTheEnd() {
+        QVERIFY(DateiErsetzen(Programm() + "Kalvino.dat", "Hans\nMeier\n0561\n1\nx\n"));
+        {
+            TForm1 fenster(Umgebung());
+            QCOMPARE(fenster.Telefonbuch().Count(), 1);
+            fenster.close();
+        }
+        QCOMPARE(DateiLesen(Programm() + "Kalvino.dat"),
+                 std::optional<std::string>("Hans\r\nMeier\r\n0561\r\n1\r\n#\r\n"));
     }
 
     void phoneBookListAndDialog() {
