@@ -7,7 +7,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_zbstreams fuzz_zbstreams_scrambled fuzz_lzhdecode fuzz_lzh_roundtrip)
+((${#targets[@]})) || targets=(fuzz_zbstreams fuzz_zbstreams_scrambled fuzz_lzhdecode fuzz_lzh_roundtrip
+    fuzz_vorwahlliste fuzz_adressbuch)
 build=${FUZZ_BUILD:-$top/build-fuzz}
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DBRISOMAT_FUZZ=ON -DBRISOMAT_GUI=OFF \
@@ -32,12 +33,20 @@ for form in "" "--stored"; do
     done
 done
 
+# The area-code list in both layouts and a small phone book.
+mkdir -p "$seeds/vorwahl" "$seeds/adressbuch"
+cp "$top/data/Vorwahl.txt" "$seeds/vorwahl/kompakt"
+printf 'Ortsnetze\r\nx\r\ny\r\n0761\r\n0762 Ort\r\n\r\nRegion\r\n0721\r\n' >"$seeds/vorwahl/roh"
+printf 'Hans\r\nMeier\r\n0561\r\n123\r\n#\r\n*\r\n\r\n\r\n\r\n#\r\nEva\nAbel\r\n' >"$seeds/adressbuch/buch"
+
 for target in "${targets[@]}"; do
     case $target in
     fuzz_zbstreams) seed=$seeds/plain ;;
     fuzz_zbstreams_scrambled) seed=$seeds/scrambled ;;
     fuzz_lzhdecode) seed=$seeds/lzh ;;
     fuzz_lzh_roundtrip) seed=$top/data ;;
+    fuzz_vorwahlliste) seed=$seeds/vorwahl ;;
+    fuzz_adressbuch) seed=$seeds/adressbuch ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
     esac
     corpus=$build/corpus/$target

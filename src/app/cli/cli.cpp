@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <ostream>
+#include <unistd.h>
 
 namespace brisomat::cli {
 
@@ -94,6 +95,15 @@ int LandArgument(const TAusland& laender, const std::string& name) {
         if (laender.Laender[i].Name == gesucht)
             return static_cast<int>(i);
     throw TAufrufFehler("no country named '" + name + "'");
+}
+
+std::string ProgrammOrdner() {
+    std::string pfad(4096, '\0');
+    const ssize_t n = ::readlink("/proc/self/exe", pfad.data(), pfad.size());
+    if (n <= 0)
+        return "./";
+    pfad.resize(static_cast<std::size_t>(n));
+    return pfad.substr(0, pfad.rfind('/') + 1);
 }
 
 void Ausgeben(std::ostream& aus, const std::string& text) {

@@ -79,6 +79,8 @@ int DauerArgument(const std::string& text);
 int LandArgument(const TAusland& laender, const std::string& name);
 // Sets the list's selection from --select: "all", "ini" (the stored `iniWert`) or indexes.
 void AuswahlSetzen(TAnbieter& liste, const std::string& auswahl, const std::string& iniWert);
+// The folder of the program file, with a trailing separator: the sample data lies there.
+std::string ProgrammOrdner();
 // Prints a Windows-1252 text as UTF-8.
 void Ausgeben(std::ostream& aus, const std::string& text);
 

@@ -15,5 +15,6 @@ int BefehlLzhEncode(TKontext& kontext, TArgumente& argumente);
 int BefehlLzhDecode(TKontext& kontext, TArgumente& argumente);
 int BefehlCost(TKontext& kontext, TArgumente& argumente);
 int BefehlReport(TKontext& kontext, TArgumente& argumente);
+int BefehlZone(TKontext& kontext, TArgumente& argumente);
 
 } // namespace brisomat::cli

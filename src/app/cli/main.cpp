@@ -8,7 +8,6 @@
 
 #include <array>
 #include <iostream>
-#include <unistd.h>
 
 namespace {
 
@@ -32,6 +31,7 @@ constexpr std::array Befehle{
     TBefehlEintrag{"lzh-decode", BefehlLzhDecode},
     TBefehlEintrag{"cost", BefehlCost},
     TBefehlEintrag{"report", BefehlReport},
+    TBefehlEintrag{"zone", BefehlZone},
 };
 
 // The usage text names the commands of the table above.
@@ -42,17 +42,6 @@ std::string Aufruf() {
     for (const auto& befehl : Befehle)
         text += std::string(" ") + befehl.Name;
     return text + "\n";
-}
-
-// The folder of the program file, with a trailing separator: the bundled data lie there
-// or in the install folder relative to it.
-std::string ProgrammOrdner() {
-    std::string pfad(4096, '\0');
-    const ssize_t n = ::readlink("/proc/self/exe", pfad.data(), pfad.size());
-    if (n <= 0)
-        return "./";
-    pfad.resize(static_cast<std::size_t>(n));
-    return pfad.substr(0, pfad.rfind('/') + 1);
 }
 
 std::string MitTrenner(std::string ordner) {

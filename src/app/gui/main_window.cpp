@@ -7,6 +7,8 @@
 #include "data/convert.hpp"
 #include "data/text.hpp"
 #include "data/version.hpp"
+#include "dialing/zone_detection.hpp"
+#include "phonebook/gui/phone_book_dialog.hpp"
 #include "ratetable/clock_digits.hpp"
 #include "ratetable/homepage.hpp"
 #include "report/gui/evaluation_dialog.hpp"
@@ -19,6 +21,7 @@
 #include <algorithm>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QUrl>
@@ -123,12 +126,13 @@ void TForm1::MenueAufbauen() {
     mmiUpdate = eintrag(anbieter, "&Nach Update suchen", "mmiUpdate");
     QMenu* telefonbuch = menuBar()->addMenu(QStringLiteral("&Telefonbuch"));
     mmiAnzeigen = eintrag(telefonbuch, "&Anzeigen", "mmiAnzeigen");
+    connect(mmiAnzeigen, &QAction::triggered, this, &TForm1::mmiAnzeigenClick);
     eintrag(telefonbuch, "&Importieren", "mmiImportieren")->setVisible(false);
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
     eintrag(hilfe, "I&nhalt", "mmiInhalt")->setEnabled(false);
     mmiInfo = eintrag(hilfe, "&Info", "mmiInfo");
     // Commands whose dialogs are not built yet stay visible and disabled.
-    for (QAction* aktion : {mmiEinstellungen, mmiAuswhlen, mmiUpdate, mmiAnzeigen, mmiInfo})
+    for (QAction* aktion : {mmiEinstellungen, mmiAuswhlen, mmiUpdate, mmiInfo})
         aktion->setEnabled(false);
     connect(mmiTarifauswertung, &QAction::triggered, this, &TForm1::mmiTarifauswertungClick);
 }
@@ -225,21 +229,31 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     telefonLayout->setContentsMargins(4, 2, 4, 4);
     telefonLayout->setSpacing(3);
     cbxTelefon = new QComboBox(telefon);
-    telefonLayout->addWidget(cbxTelefon, 0, 0, 1, 2);
+    cbxTelefon->setObjectName(QStringLiteral("cbxTelefon"));
+    telefonLayout->addWidget(cbxTelefon, 0, 0, 1, 3);
     edVorwahl = new QLineEdit(telefon);
     edVorwahl->setToolTip(QStringLiteral("Vorwahl"));
     edDurchwahl = new QLineEdit(telefon);
     edDurchwahl->setToolTip(QStringLiteral("Durchwahl"));
+    edVorwahl->setObjectName(QStringLiteral("edVorwahl"));
+    edDurchwahl->setObjectName(QStringLiteral("edDurchwahl"));
+    edVorwahl->installEventFilter(this); // a double-click opens the phone book
     telefonLayout->addWidget(edVorwahl, 1, 0);
     telefonLayout->addWidget(edDurchwahl, 1, 1);
     sbtnWaehlen = new QPushButton(QStringLiteral("Wählen"), telefon);
     btnDefault = new QPushButton(QStringLiteral("<>"), telefon);
     auto* startStop = new QPushButton(QStringLiteral("&Start/Stop"), telefon);
-    for (QPushButton* knopf : {sbtnWaehlen, btnDefault, startStop})
+    for (QPushButton* knopf : {sbtnWaehlen, startStop})
         knopf->setEnabled(false);
     telefonLayout->addWidget(sbtnWaehlen, 2, 0);
     telefonLayout->addWidget(startStop, 2, 1);
-    btnDefault->setVisible(false);
+    btnDefault->setObjectName(QStringLiteral("btnDefault"));
+    btnDefault->setFixedSize(13, 13);
+    btnDefault->setFocusPolicy(Qt::NoFocus);
+    telefonLayout->addWidget(btnDefault, 1, 2);
+    // A main window has no default button: Return and Enter anywhere in it run the detection.
+    for (const QKeySequence& taste : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+        connect(new QShortcut(taste, this), &QShortcut::activated, this, &TForm1::btnDefaultClick);
     spalte->addWidget(telefon);
     spalte->addStretch(1);
     const std::pair<QWidget*, const char*> namen[] = {
@@ -259,6 +273,8 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     connect(cbxAusland, &QComboBox::activated, this, &TForm1::cbxAuslandChange);
     connect(cbAusland, &QCheckBox::clicked, this, &TForm1::cbAuslandClick);
     connect(cbEchtzeit, &QCheckBox::clicked, this, &TForm1::cbEchtzeitClick);
+    connect(btnDefault, &QPushButton::clicked, this, &TForm1::btnDefaultClick);
+    connect(cbxTelefon, &QComboBox::activated, this, &TForm1::cbxTelefonChange);
     const auto neuBerechnen = [this] { Parameter.Neuberechnen = true; };
     connect(ZFDauer, &TZeitFrame::StdEDChange, this, neuBerechnen);
     connect(ZFDauer, &TZeitFrame::MinEDChange, this, neuBerechnen);
@@ -327,6 +343,16 @@ void TForm1::FormCreate() {
         cbxAusland->setCurrentIndex(1);
     }
     Fenster.LetzteZone = cbxTarif->count() - 1;
+    // Area codes: the current folder, then the data folder, then the program's own folders.
+    std::vector<std::string> vorwahlOrdner{"", datenOrdner};
+    for (const std::string& ordner : DatenOrdnerListe(Umgebung.ProgrammOrdner))
+        vorwahlOrdner.push_back(ordner);
+    Vorwahlliste = VorwahllisteLaden(VorwahlDateiFinden(vorwahlOrdner));
+    Fenster.VorwahllisteGeladen = !Vorwahlliste.empty();
+    // The phone book lives beside the settings file.
+    const std::string& ini = Umgebung.EinstellungsPfad;
+    Adressbuch = std::make_unique<TAdressbuch>(ini.substr(0, ini.rfind('/') + 1) + AdressbuchDatei);
+    TelefonlisteFuellen();
     EinstellungenLaden();
 }
 
@@ -386,6 +412,7 @@ void TForm1::FormClose() {
     Geschlossen = true;
     SekTimer->stop();
     EinstellungenSpeichern();
+    AdressbuchSpeichern();
 }
 
 void TForm1::EinstellungenSpeichern() {
@@ -399,6 +426,15 @@ void TForm1::EinstellungenSpeichern() {
         Ini->WriteInteger(Einstellung::FensterHeight, frameGeometry().height());
     }
     Ini->UpdateFile();
+}
+
+// A double-click on the area code opens the phone book.
+bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == edVorwahl && ereignis->type() == QEvent::MouseButtonDblClick) {
+        mmiAnzeigenClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(objekt, ereignis);
 }
 
 void TForm1::TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag) {
@@ -606,6 +642,79 @@ void TForm1::mmiTarifauswertungClick() {
         laender << cbxAusland->itemText(i);
     dialog.Vorbelegen(laender, cbAusland->isChecked(), cbxAusland->currentIndex());
     dialog.exec();
+}
+
+// Applies the detection's decision: the own-code hint or the conversion error first, then
+// the foreign-call box (its click behaviour runs on every change, before the country is
+// chosen), the country, the zone, and the table.
+void TForm1::btnDefaultClick() {
+    const TZonenEntscheidung e =
+        ZoneErmitteln(AusQString(edVorwahl->text()), Ini->ReadString(Einstellung::Vorwahl),
+                      Vorwahlliste, Datenbestand.Laender);
+    if (e.Leer)
+        return;
+    if (!e.Fehler.empty()) {
+        Umgebung.Dialoge->Fehler(this, ZuQString(e.Fehler));
+        return;
+    }
+    if (e.HinweisEigeneVorwahl) {
+        // Qt breaks a message's lines at LF only.
+        QString hinweis = ZuQString(MeldungEigeneVorwahlFehlt);
+        Umgebung.Dialoge->Hinweis(this, hinweis.replace(QLatin1Char('\r'), QLatin1Char('\n')));
+    }
+    AuslandSetzen(e.AuslandGefragt);
+    if (e.Ausland())
+        StillAuswaehlen(cbxAusland, e.Land);
+    else
+        AuslandSetzen(false);
+    StillAuswaehlen(cbxTarif, e.Tarifbereich);
+    TabelleBerechnenExecute();
+}
+
+void TForm1::AuslandSetzen(bool ausland) {
+    if (cbAusland->isChecked() == ausland)
+        return;
+    cbAusland->setChecked(ausland);
+    cbAuslandClick();
+}
+
+void TForm1::cbxTelefonChange() {
+    edVorwahl->clear();
+    edDurchwahl->clear();
+    const TPerson person = Adressbuch->GetPerson(cbxTelefon->currentData().toInt());
+    edVorwahl->setText(ZuQString(person.TelPrivatVorwahl));
+    edDurchwahl->setText(ZuQString(person.TelPrivatDurchwahl));
+    btnDefaultClick();
+}
+
+// The list shows the book sorted by name; each item carries its entry's place.
+void TForm1::TelefonlisteFuellen() {
+    cbxTelefon->clear();
+    for (int index : Adressbuch->AnzeigeReihenfolge())
+        cbxTelefon->addItem(ZuQString(AnzeigeText(Adressbuch->GetPerson(index))), index);
+    cbxTelefon->setCurrentIndex(-1);
+}
+
+void TForm1::mmiAnzeigenClick() {
+    TdlgTelefonbuch dialog(*Adressbuch, *Umgebung.Dialoge, this);
+    dialog.exec();
+    if (dialog.Uebernommen() >= 0) {
+        const TPerson person = Adressbuch->GetPerson(dialog.Uebernommen());
+        edVorwahl->setText(ZuQString(person.TelPrivatVorwahl));
+        edDurchwahl->setText(ZuQString(person.TelPrivatDurchwahl));
+    }
+    TelefonlisteFuellen();
+    // Saved at once, so a crash later loses nothing that was confirmed here.
+    if (Adressbuch->Geaendert())
+        AdressbuchSpeichern();
+    btnDefaultClick();
+}
+
+void TForm1::AdressbuchSpeichern() {
+    if (!Adressbuch->Speichern())
+        Umgebung.Dialoge->Fehler(
+            this, QStringLiteral("Das Telefonbuch \"%1\" konnte nicht gespeichert werden.")
+                      .arg(ZuQString(Adressbuch->Dateiname())));
 }
 
 } // namespace brisomat

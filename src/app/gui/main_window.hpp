@@ -8,6 +8,8 @@
 #include "data/clock.hpp"
 #include "data/loader.hpp"
 #include "data/model.hpp"
+#include "dialing/area_codes.hpp"
+#include "phonebook/phone_book.hpp"
 #include "ratetable/gui/digital_clock.hpp"
 #include "ratetable/gui/rate_table_view.hpp"
 #include "ratetable/rate_table.hpp"
@@ -69,6 +71,8 @@ public:
     TDatenbestand& Daten() { return Datenbestand; }
     const TParameter& Parameterwerte() const { return Parameter; }
     const TFensterZustand& Zustand() const { return Fenster; }
+    TAdressbuch& Telefonbuch() { return *Adressbuch; }
+    const TVorwahlliste& Vorwahlen() const { return Vorwahlliste; }
 
 public slots:
     void SekTimerTimer();
@@ -76,6 +80,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
     void FormCreate();
@@ -106,10 +111,18 @@ private:
     void pmiAlleAnbieterClick();
     void pmiHomepageClick(bool internet, int anbieter);
     void mmiTarifauswertungClick();
+    void btnDefaultClick();
+    void cbxTelefonChange();
+    void mmiAnzeigenClick();
+    void AuslandSetzen(bool ausland);
+    void TelefonlisteFuellen();
+    void AdressbuchSpeichern();
 
     TProgrammUmgebung Umgebung;
     std::unique_ptr<TIniDatei> Ini;
     TDatenbestand Datenbestand;
+    TVorwahlliste Vorwahlliste;
+    std::unique_ptr<TAdressbuch> Adressbuch;
     TParameter Parameter;
     TFensterZustand Fenster;
     std::string Datenverzeichnis;

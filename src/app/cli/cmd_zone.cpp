@@ -1,0 +1,53 @@
+// zone CODE [--own CODE] [--areacodes FILE]: the zone detection for an entered area code.
+#include "app/cli/commands.hpp"
+#include "data/codepage.hpp"
+#include "data/files.hpp"
+#include "dialing/zone_detection.hpp"
+#include "settings/settings_keys.hpp"
+
+#include <algorithm>
+#include <ostream>
+
+namespace brisomat::cli {
+namespace {
+
+// An explicit file must be there; the bundled one counts as an empty list when absent.
+TVorwahlliste VorwahllisteArgument(const std::optional<std::string>& datei) {
+    if (!datei)
+        return VorwahllisteLaden(ProgrammOrdner() + VorwahlDatei);
+    if (!DateiLesen(*datei))
+        throw TArbeitsFehler("cannot read " + *datei);
+    return VorwahllisteLaden(*datei);
+}
+
+} // namespace
+
+int BefehlZone(TKontext& kontext, TArgumente& argumente) {
+    const std::optional<std::string> eigene = argumente.Wert("--own");
+    const std::optional<std::string> datei = argumente.Wert("--areacodes");
+    const std::vector<std::string> codes = argumente.Positionen();
+    if (codes.size() != 1)
+        throw TAufrufFehler("zone needs one area code");
+    const TVorwahlliste liste = VorwahllisteArgument(datei);
+    const TAusland& laender = kontext.Daten().Laender;
+    const TZonenEntscheidung e = ZoneErmitteln(
+        Utf8ToCp1252(codes.front()),
+        eigene ? Utf8ToCp1252(*eigene) : kontext.Ini().ReadString(Einstellung::Vorwahl), liste,
+        laender);
+    if (e.Leer)
+        return 0;
+    if (!e.Fehler.empty())
+        throw TArbeitsFehler(e.Fehler);
+    if (e.HinweisEigeneVorwahl) {
+        std::string hinweis = MeldungEigeneVorwahlFehlt;
+        std::replace(hinweis.begin(), hinweis.end(), '\r', '\n');
+        Ausgeben(kontext.Fehler, hinweis + "\n");
+    }
+    const std::string land =
+        e.Ausland() ? laender.Laender[static_cast<std::size_t>(e.Land)].Name.str() : "";
+    Ausgeben(kontext.Aus, std::to_string(e.Tarifbereich) + "\t" + (e.Ausland() ? "1" : "0") + "\t" +
+                              land + "\n");
+    return 0;
+}
+
+} // namespace brisomat::cli
