@@ -14,5 +14,6 @@ int BefehlUnscramble(TKontext& kontext, TArgumente& argumente);
 int BefehlLzhEncode(TKontext& kontext, TArgumente& argumente);
 int BefehlLzhDecode(TKontext& kontext, TArgumente& argumente);
 int BefehlCost(TKontext& kontext, TArgumente& argumente);
+int BefehlDialString(TKontext& kontext, TArgumente& argumente);
 
 } // namespace brisomat::cli

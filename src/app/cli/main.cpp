@@ -30,6 +30,7 @@ constexpr std::array Befehle{
     TBefehlEintrag{"lzh-encode", BefehlLzhEncode},
     TBefehlEintrag{"lzh-decode", BefehlLzhDecode},
     TBefehlEintrag{"cost", BefehlCost},
+    TBefehlEintrag{"dial-string", BefehlDialString},
 };
 
 // The usage text names the commands of the table above.
