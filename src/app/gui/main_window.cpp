@@ -109,6 +109,8 @@ TForm1::TForm1(const TProgrammUmgebung& umgebung, QWidget* parent)
     stbMain->addWidget(stbPanel0, 1);
     stbMain->addPermanentWidget(stbPanel1);
     setStatusBar(stbMain);
+    Anrufsteuerung = new TAnrufsteuerung(this, *Umgebung.Dialoge, Umgebung.TelHandler,
+                                         Umgebung.Leitung, stbPanel0, sbtnWaehlen);
 
     SekTimer = new QTimer(this);
     SekTimer->setInterval(TimerIntervallMs);
@@ -244,7 +246,8 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     sbtnWaehlen = new QPushButton(QStringLiteral("Wählen"), telefon);
     btnDefault = new QPushButton(QStringLiteral("<>"), telefon);
     auto* startStop = new QPushButton(QStringLiteral("&Start/Stop"), telefon);
-    for (QPushButton* knopf : {sbtnWaehlen, btnDefault, startStop})
+    sbtnWaehlen->setObjectName(QStringLiteral("sbtnWaehlen"));
+    for (QPushButton* knopf : {btnDefault, startStop})
         knopf->setEnabled(false);
     telefonLayout->addWidget(sbtnWaehlen, 2, 0);
     telefonLayout->addWidget(startStop, 2, 1);
@@ -259,6 +262,7 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     connect(cbxAusland, &QComboBox::activated, this, &TForm1::cbxAuslandChange);
     connect(cbAusland, &QCheckBox::clicked, this, &TForm1::cbAuslandClick);
     connect(cbEchtzeit, &QCheckBox::clicked, this, &TForm1::cbEchtzeitClick);
+    connect(sbtnWaehlen, &QPushButton::clicked, this, &TForm1::sbtnWaehlenClick);
     const auto neuBerechnen = [this] { Parameter.Neuberechnen = true; };
     connect(ZFDauer, &TZeitFrame::StdEDChange, this, neuBerechnen);
     connect(ZFDauer, &TZeitFrame::MinEDChange, this, neuBerechnen);
@@ -397,6 +401,7 @@ void TForm1::FormClose() {
         return;
     Geschlossen = true;
     SekTimer->stop();
+    Anrufsteuerung->Beenden();
     EinstellungenSpeichern();
 }
 
@@ -620,6 +625,16 @@ void TForm1::pmiHomepageClick() {
         return;
     }
     Umgebung.Dialoge->UrlOeffnen(QUrl(ZuQString(*adresse), QUrl::StrictMode));
+}
+
+void TForm1::sbtnWaehlenClick() {
+    if (edDurchwahl->text().isEmpty())
+        return;
+    if (edVorwahl->text().isEmpty())
+        StillAuswaehlen(cbxTarif, 0);
+    Anrufsteuerung->Waehlen(Tabellenzeilen, edVorwahl->text(), edDurchwahl->text(),
+                            {Parameter.Wahlhilfe, Parameter.Automatisch, Parameter.Prefix,
+                             ZuQString(Ini->ReadString(Einstellung::Modem))});
 }
 
 } // namespace brisomat

@@ -7,6 +7,7 @@
 #include "data/clock.hpp"
 #include "data/loader.hpp"
 #include "data/model.hpp"
+#include "dialing/gui/call_controller.hpp"
 #include "ratetable/gui/digital_clock.hpp"
 #include "ratetable/rate_table.hpp"
 #include "settings/ini_file.hpp"
@@ -33,6 +34,8 @@ struct TProgrammUmgebung {
     std::string EinstellungsPfad; // the settings file
     const IUhr* Uhr = nullptr;
     IDialoge* Dialoge = nullptr; // message boxes, opening URLs and files, choosers
+    ILeitung* Leitung = nullptr;       // calls on the line; the modem driver when null
+    ITelHandler* TelHandler = nullptr; // tel: handler lookup; xdg-mime when null
 };
 
 // A drop-down list that tells when its list is opened.
@@ -101,6 +104,7 @@ public:
     QLabel* stbPanel0;
     QLabel* stbPanel1;
     QTimer* SekTimer;
+    TAnrufsteuerung* Anrufsteuerung;
 
 public slots:
     void SekTimerTimer();
@@ -116,6 +120,7 @@ public slots:
     void pmiAnbieterabwhlenClick();
     void pmiAlleAnbieterClick();
     void pmiHomepageClick();
+    void sbtnWaehlenClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
