@@ -87,7 +87,8 @@ void TModemLeitung::Lesen() {
 }
 
 void TModemLeitung::Deuten(const TModemDeutung& deutung) {
-    if (deutung.Phase != Phase || (Phase != TModemPhase::Waehlen && Phase != TModemPhase::Auflegen))
+    // The time runs while a command waits for its result.
+    if (deutung.Phase != Phase)
         Frist.stop();
     Phase = deutung.Phase;
     for (const TLeitungsmeldung& meldung : deutung.Meldungen)
