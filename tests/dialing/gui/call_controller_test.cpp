@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <functional>
+
 using namespace brisomat;
 
 namespace {
@@ -63,6 +65,27 @@ void DialogBeantworten(TDialogBild& bild, int zeile, bool ok) {
                           Qt::LeftButton);
     });
 }
+
+// Message boxes that let the line report while they are open, as a modal box's event loop
+// does; answered with their default button.
+class TWaehrendMeldung final : public IDialoge {
+public:
+    explicit TWaehrendMeldung(std::function<void()> waehrend) : Waehrend(std::move(waehrend)) {}
+    QMessageBox::StandardButton Meldung(QWidget*, const TMeldungsbox& box) override {
+        Waehrend();
+        return box.Standard;
+    }
+    bool UrlOeffnen(const QUrl&) override { return false; }
+    bool DateiOeffnen(const QString&) override { return false; }
+    QString DateiWaehlen(QWidget*, TDateiwahl, const QString&, const QString&,
+                         const QString&) override {
+        return {};
+    }
+    QString OrdnerWaehlen(QWidget*, const QString&, const QString&) override { return {}; }
+
+private:
+    std::function<void()> Waehrend;
+};
 
 TWaehleinstellungen Wahlhilfe(bool automatisch = false, const char* prefix = "0") {
     return {true, automatisch, prefix, {}};
@@ -287,6 +310,28 @@ private slots:
         // The modem's own end of the call after the hang-up does not hang up twice.
         a.Leitung.Melde(TLeitungsart::Getrennt, TTrennart::Normal);
         QCOMPARE(a.Leitung.Aufgelegt, 1);
+    }
+
+    // The connected box runs its own event loop; the line ends the call while it is open.
+    void anrufEndetWaehrendDieVerbindungsmeldungOffenIst() {
+        QWidget fenster;
+        QLabel status(&fenster);
+        QPushButton knopf(&fenster);
+        fixture::TSkriptLeitung leitung;
+        fixture::TSkriptTelHandler telHandler;
+        TWaehrendMeldung dialoge([&leitung] {
+            leitung.Melde(TLeitungsart::Getrennt, TTrennart::Normal);
+            leitung.Melde(TLeitungsart::Ruhe);
+        });
+        TAnrufsteuerung steuerung(&fenster, dialoge, &telHandler, &leitung, &status, &knopf);
+        TDialogBild bild;
+        DialogBeantworten(bild, 0, true);
+        steuerung.Waehlen(Zeilen, QStringLiteral("030"), QStringLiteral("1234567"), Modem());
+        leitung.Melde(TLeitungsart::Verbunden);
+        QCOMPARE(leitung.Aufgelegt, 1);
+        QCOMPARE(status.text(), QStringLiteral("Verbindung beendet normal"));
+        QVERIFY(knopf.isEnabled());
+        QCOMPARE(steuerung.Zustand(), TAnrufZustand::Ruhe);
     }
 
     void geraetLaesstSichNichtOeffnen() {
