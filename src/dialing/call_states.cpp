@@ -26,9 +26,9 @@ TModemDeutung Fehlschlag(const char* grund) {
 // BUSY and NO CARRIER end the call while it is dialled or up; the window hangs up after.
 std::optional<TModemDeutung> Ende(std::string_view zeile) {
     if (zeile == "BUSY")
-        return TModemDeutung{{{TLeitungsart::Besetzt},
-                              {TLeitungsart::Getrennt, TTrennart::Besetzt}},
-                             TModemPhase::Bereit};
+        return TModemDeutung{
+            {{TLeitungsart::Besetzt}, {TLeitungsart::Getrennt, TTrennart::Besetzt}},
+            TModemPhase::Bereit};
     if (zeile == "NO CARRIER")
         return TModemDeutung{{{TLeitungsart::Getrennt, TTrennart::Normal}}, TModemPhase::Bereit};
     return std::nullopt;

@@ -45,9 +45,9 @@ struct TLeitungsmeldung {
 // What the window does on a report.
 struct TAnrufReaktion {
     std::optional<std::string> Status; // the first status panel's new text
-    bool Verbindungsmeldung = false;    // ask the user to pick up; hang up when confirmed
-    bool Auflegen = false;              // hang up now
-    bool Beenden = false;               // close the line, enable the dial button
+    bool Verbindungsmeldung = false;   // ask the user to pick up; hang up when confirmed
+    bool Auflegen = false;             // hang up now
+    bool Beenden = false;              // close the line, enable the dial button
     TAnrufZustand Zustand = TAnrufZustand::Ruhe;
 };
 

@@ -29,20 +29,20 @@ TWaehlstring Abgelehnt(std::string fehler) {
 TWaehlstring WaehlstringBilden(const TWaehlangaben& angaben, TWaehlweg weg) {
     const std::string netzvorwahl =
         ZeichenEntfernen(" ", angaben.Netzvorwahl) == OhneNetzvorwahl ? "" : angaben.Netzvorwahl;
-    const std::string text = ZeichenEntfernen(
-        " ", angaben.Amtsholung + netzvorwahl + angaben.Vorwahl + angaben.Durchwahl);
+    const std::string text = ZeichenEntfernen(" ", angaben.Amtsholung + netzvorwahl +
+                                                       angaben.Vorwahl + angaben.Durchwahl);
     if (text.empty())
         return Abgelehnt("Es gibt keine Nummer zu w\xE4hlen.");
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (!IstWaehlzeichen(text[i], i, weg))
-            return Abgelehnt("Die Nummer \"" + text + "\" enth\xE4lt das Zeichen \"" +
-                             std::string(1, text[i]) + "\" und wird nicht gew\xE4hlt. Erlaubt sind " +
-                             ErlaubteZeichen(weg) + ".");
+            return Abgelehnt(
+                "Die Nummer \"" + text + "\" enth\xE4lt das Zeichen \"" + std::string(1, text[i]) +
+                "\" und wird nicht gew\xE4hlt. Erlaubt sind " + ErlaubteZeichen(weg) + ".");
     }
     const std::size_t grenze = weg == TWaehlweg::Leitung ? LeitungLaenge : WahlhilfeLaenge;
     if (text.size() > grenze)
-        return Abgelehnt("Die Nummer \"" + text + "\" ist l\xE4nger als " +
-                         std::to_string(grenze) + " Zeichen und wird nicht gew\xE4hlt.");
+        return Abgelehnt("Die Nummer \"" + text + "\" ist l\xE4nger als " + std::to_string(grenze) +
+                         " Zeichen und wird nicht gew\xE4hlt.");
     return {text, {}};
 }
 

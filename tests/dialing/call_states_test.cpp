@@ -13,49 +13,62 @@ using A = TLeitungsart;
 constexpr const char* Nummer = "0010130301234567";
 constexpr const char* Unveraendert = "(unchanged)";
 
+// Actions in a row of the table: M the connected message, A hang up, B end the call.
+std::string Aktionen(const TAnrufReaktion& r) {
+    return std::string(r.Verbindungsmeldung ? "M" : "") + (r.Auflegen ? "A" : "") +
+           (r.Beenden ? "B" : "");
+}
+
 TEST(AnrufReaktion, StatusAndActionsByStateAndReport) {
     struct Fall {
         Z Bisher;
         TLeitungsmeldung Meldung;
         const char* Status;
-        bool Verbindungsmeldung, Auflegen, Beenden;
+        const char* Aktionen;
         Z Danach;
     };
+    const std::string stumm = GrundModemStumm;
+    const std::string weg = GrundModemWeg;
     const Fall faelle[] = {
-        {Z::Angefordert, {A::Waehlt}, "W\xE4hle Nummer...", false, false, false, Z::Waehlt},
-        {Z::Waehlt, {A::Vermittelt}, "...", false, false, false, Z::Vermittelt},
-        {Z::Waehlt, {A::Besetzt}, "Besetzt", false, false, false, Z::Besetzt},
-        {Z::Waehlt, {A::Verbunden}, "Verbunden: 0010130301234567", true, false, false,
-         Z::Verbunden},
-        {Z::Besetzt, {A::Getrennt, TTrennart::Besetzt}, "Verbindung beendet besetzt", false, true,
-         false, Z::Getrennt},
-        {Z::Verbunden, {A::Getrennt, TTrennart::Normal}, "Verbindung beendet normal", false, true,
-         false, Z::Getrennt},
-        {Z::Waehlt, {A::Getrennt, TTrennart::Andere}, "Verbindung beendet ", false, true, false,
+        {Z::Angefordert, {A::Waehlt}, "W\xE4hle Nummer...", "", Z::Waehlt},
+        {Z::Waehlt, {A::Vermittelt}, "...", "", Z::Vermittelt},
+        {Z::Waehlt, {A::Besetzt}, "Besetzt", "", Z::Besetzt},
+        {Z::Waehlt, {A::Verbunden}, "Verbunden: 0010130301234567", "M", Z::Verbunden},
+        {Z::Besetzt,
+         {A::Getrennt, TTrennart::Besetzt},
+         "Verbindung beendet besetzt",
+         "A",
          Z::Getrennt},
+        {Z::Verbunden,
+         {A::Getrennt, TTrennart::Normal},
+         "Verbindung beendet normal",
+         "A",
+         Z::Getrennt},
+        {Z::Waehlt, {A::Getrennt, TTrennart::Andere}, "Verbindung beendet ", "A", Z::Getrennt},
         // Idle ends the call; the connected notice goes with it, how it ended stays.
-        {Z::Verbunden, {A::Ruhe}, "", false, false, true, Z::Ruhe},
-        {Z::Getrennt, {A::Ruhe}, Unveraendert, false, false, true, Z::Ruhe},
-        {Z::Waehlt, {A::Fehlgeschlagen, TTrennart::Andere, GrundModemStumm},
-         "Fehler: Anruf fehlgeschlagen - das Modem antwortet nicht", false, false, true, Z::Ruhe},
-        {Z::Angefordert, {A::Fehlgeschlagen, TTrennart::Andere, GrundModemWeg},
-         "Fehler: Anruf fehlgeschlagen - das Modem ist nicht mehr erreichbar", false, false, true,
+        {Z::Verbunden, {A::Ruhe}, "", "B", Z::Ruhe},
+        {Z::Getrennt, {A::Ruhe}, Unveraendert, "B", Z::Ruhe},
+        {Z::Waehlt,
+         {A::Fehlgeschlagen, TTrennart::Andere, stumm},
+         "Fehler: Anruf fehlgeschlagen - das Modem antwortet nicht",
+         "B",
          Z::Ruhe},
-        {Z::Getrennt, {A::AuflegenFehlgeschlagen}, "Fehler beim Auflegen", false, false, true,
+        {Z::Angefordert,
+         {A::Fehlgeschlagen, TTrennart::Andere, weg},
+         "Fehler: Anruf fehlgeschlagen - das Modem ist nicht mehr erreichbar",
+         "B",
          Z::Ruhe},
+        {Z::Getrennt, {A::AuflegenFehlgeschlagen}, "Fehler beim Auflegen", "B", Z::Ruhe},
         // Without a call nothing is shown or done, a late connected report included.
-        {Z::Ruhe, {A::Verbunden}, Unveraendert, false, false, false, Z::Ruhe},
-        {Z::Ruhe, {A::Ruhe}, Unveraendert, false, false, false, Z::Ruhe},
-        {Z::Ruhe, {A::Fehlgeschlagen, TTrennart::Andere, GrundModemStumm}, Unveraendert, false,
-         false, false, Z::Ruhe},
+        {Z::Ruhe, {A::Verbunden}, Unveraendert, "", Z::Ruhe},
+        {Z::Ruhe, {A::Ruhe}, Unveraendert, "", Z::Ruhe},
+        {Z::Ruhe, {A::Fehlgeschlagen, TTrennart::Andere, stumm}, Unveraendert, "", Z::Ruhe},
     };
     for (std::size_t i = 0; i < std::size(faelle); ++i) {
         const Fall& f = faelle[i];
         const TAnrufReaktion r = AnrufReaktion(f.Bisher, f.Meldung, Nummer);
         EXPECT_EQ(r.Status.value_or(Unveraendert), f.Status) << "case " << i;
-        EXPECT_EQ(r.Verbindungsmeldung, f.Verbindungsmeldung) << "case " << i;
-        EXPECT_EQ(r.Auflegen, f.Auflegen) << "case " << i;
-        EXPECT_EQ(r.Beenden, f.Beenden) << "case " << i;
+        EXPECT_EQ(Aktionen(r), f.Aktionen) << "case " << i;
         EXPECT_EQ(r.Zustand, f.Danach) << "case " << i;
     }
 }

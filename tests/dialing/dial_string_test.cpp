@@ -28,7 +28,8 @@ TEST(Waehlstring, JoinsThePartsWithoutBlanks) {
         {{"0,", "01013", "030", "1234567"}, TWaehlweg::Leitung, "0,010130301234567"},
         {{"", "", "+49 30", "*31#"}, TWaehlweg::Wahlhilfe, "+4930*31#"},
         // Exactly at each way's limit.
-        {{"", "", "030", std::string(27, '1')}, TWaehlweg::Leitung,
+        {{"", "", "030", std::string(27, '1')},
+         TWaehlweg::Leitung,
          "030111111111111111111111111111"},
     };
     for (const Fall& f : faelle) {
@@ -36,9 +37,9 @@ TEST(Waehlstring, JoinsThePartsWithoutBlanks) {
         EXPECT_EQ(w.Text, f.Erwartet) << f.Angaben.Durchwahl;
         EXPECT_EQ(w.Fehler, "") << f.Angaben.Durchwahl;
     }
-    EXPECT_EQ(WaehlstringBilden({"", "", "0", std::string(254, '1')}, TWaehlweg::Wahlhilfe)
-                  .Text.size(),
-              255u);
+    EXPECT_EQ(
+        WaehlstringBilden({"", "", "0", std::string(254, '1')}, TWaehlweg::Wahlhilfe).Text.size(),
+        255u);
 }
 
 TEST(Waehlstring, RefusesWhatMustNotBeDialled) {

@@ -34,8 +34,10 @@ struct TProgrammUmgebung {
     std::string EinstellungsPfad; // the settings file
     const IUhr* Uhr = nullptr;
     IDialoge* Dialoge = nullptr; // message boxes, opening URLs and files, choosers
-    ILeitung* Leitung = nullptr;       // calls on the line; the modem driver when null
-    ITelHandler* TelHandler = nullptr; // tel: handler lookup; xdg-mime when null
+    // The line that calls are placed on and the tel: handler lookup; the modem driver and
+    // xdg-mime when null.
+    ILeitung* Leitung = nullptr;
+    ITelHandler* TelHandler = nullptr;
 };
 
 // A drop-down list that tells when its list is opened.

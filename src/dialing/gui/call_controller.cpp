@@ -34,8 +34,7 @@ TAnrufsteuerung::TAnrufsteuerung(QWidget* fenster, IDialoge& dialoge, ITelHandle
 TAnrufsteuerung::~TAnrufsteuerung() = default;
 
 void TAnrufsteuerung::Waehlen(std::vector<TTabellenZeile> zeilen, const QString& vorwahl,
-                              const QString& durchwahl,
-                              const TWaehleinstellungen& einstellungen) {
+                              const QString& durchwahl, const TWaehleinstellungen& einstellungen) {
     // The rows are the ones the list shows: the table may be recomputed while it is open.
     TDlgNetzvorwahl dialog(zeilen, Fenster);
     if (dialog.exec() != QDialog::Accepted)
@@ -53,11 +52,11 @@ void TAnrufsteuerung::Waehlen(std::vector<TTabellenZeile> zeilen, const QString&
         return;
     }
     const TWaehlweg weg = einstellungen.Wahlhilfe ? TWaehlweg::Wahlhilfe : TWaehlweg::Leitung;
-    const TWaehlstring waehlstring = WaehlstringBilden(
-        {einstellungen.Automatisch ? einstellungen.Prefix : std::string(),
-         Waehlvorwahl(zeilen[static_cast<std::size_t>(zeile)].Takt), AusQString(vorwahl),
-         AusQString(durchwahl)},
-        weg);
+    const TWaehlstring waehlstring =
+        WaehlstringBilden({einstellungen.Automatisch ? einstellungen.Prefix : std::string(),
+                           Waehlvorwahl(zeilen[static_cast<std::size_t>(zeile)].Takt),
+                           AusQString(vorwahl), AusQString(durchwahl)},
+                          weg);
     if (!waehlstring.Fehler.empty()) {
         Dialoge.Fehler(Fenster, ZuQString(waehlstring.Fehler));
         return;
@@ -102,10 +101,10 @@ void TAnrufsteuerung::Melden(const TLeitungsmeldung& meldung) {
         Auflegen();
     // The box runs its own event loop: the line may report the end of the call meanwhile.
     if (r.Verbindungsmeldung &&
-        Dialoge.Meldung(Fenster, {QMessageBox::Information,
-                                  QStringLiteral("Verbindung hergestellt!"),
-                                  QStringLiteral("Bitte jetzt schnell den Hörer abnehmen!"),
-                                  QMessageBox::Ok, QMessageBox::Ok}) == QMessageBox::Ok)
+        Dialoge.Meldung(Fenster,
+                        {QMessageBox::Information, QStringLiteral("Verbindung hergestellt!"),
+                         QStringLiteral("Bitte jetzt schnell den Hörer abnehmen!"), QMessageBox::Ok,
+                         QMessageBox::Ok}) == QMessageBox::Ok)
         Auflegen();
 }
 

@@ -19,18 +19,18 @@ namespace brisomat {
 
 // The settings a call is placed with.
 struct TWaehleinstellungen {
-    bool Wahlhilfe = true;   // the desktop's tel: handler, else the modem line
+    bool Wahlhilfe = true;    // the desktop's tel: handler, else the modem line
     bool Automatisch = false; // dial the outside-line prefix first
-    std::string Prefix;      // the outside-line prefix, Windows-1252
-    QString Modem;           // the modem's serial device
+    std::string Prefix;       // the outside-line prefix, Windows-1252
+    QString Modem;            // the modem's serial device
 };
 
 class TAnrufsteuerung final : public QObject {
     Q_OBJECT
 public:
     // Without a line or a tel: lookup the modem driver and xdg-mime serve.
-    TAnrufsteuerung(QWidget* fenster, IDialoge& dialoge, ITelHandler* telHandler,
-                    ILeitung* leitung, QLabel* status, QAbstractButton* waehlknopf);
+    TAnrufsteuerung(QWidget* fenster, IDialoge& dialoge, ITelHandler* telHandler, ILeitung* leitung,
+                    QLabel* status, QAbstractButton* waehlknopf);
     ~TAnrufsteuerung() override;
 
     // Shows the network-prefix choice over the rows and places the call with the chosen

@@ -98,8 +98,8 @@ void TModemLeitung::Deuten(const TModemDeutung& deutung) {
 // Reports reach the window from the event loop, never from inside the serial port's own
 // signal: the window may open a message box on one.
 void TModemLeitung::Melden(const TLeitungsmeldung& meldung) {
-    QMetaObject::invokeMethod(this, [this, meldung] { emit Meldung(meldung); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, meldung] { emit Meldung(meldung); }, Qt::QueuedConnection);
 }
 
 } // namespace brisomat

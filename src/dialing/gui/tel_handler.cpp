@@ -12,9 +12,8 @@ constexpr int FristMs = 3000;
 
 bool TXdgTelHandler::Registriert() {
     QProcess abfrage;
-    abfrage.start(QStringLiteral("xdg-mime"),
-                  {QStringLiteral("query"), QStringLiteral("default"),
-                   QStringLiteral("x-scheme-handler/tel")});
+    abfrage.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
+                                               QStringLiteral("x-scheme-handler/tel")});
     if (!abfrage.waitForStarted(FristMs))
         return false;
     if (!abfrage.waitForFinished(FristMs)) {

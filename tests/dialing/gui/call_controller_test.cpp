@@ -265,9 +265,13 @@ private slots:
             {"silent modem",
              {{{A::Waehlt}, "W\xE4hle Nummer...", false, 0},
               {{A::Fehlgeschlagen, TTrennart::Andere, grund},
-               "Fehler: Anruf fehlgeschlagen - das Modem antwortet nicht", true, 0},
+               "Fehler: Anruf fehlgeschlagen - das Modem antwortet nicht",
+               true,
+               0},
               // A late report of the ended call changes nothing.
-              {{A::Verbunden}, "Fehler: Anruf fehlgeschlagen - das Modem antwortet nicht", true,
+              {{A::Verbunden},
+               "Fehler: Anruf fehlgeschlagen - das Modem antwortet nicht",
+               true,
                0}},
              0},
             {"hang-up refused",
@@ -304,7 +308,8 @@ private slots:
         a.Leitung.Melde(TLeitungsart::Verbunden);
         QCOMPARE(a.Dialoge.Meldungen.size(), 1u);
         QCOMPARE(a.Dialoge.Meldungen[0].Titel, QStringLiteral("Verbindung hergestellt!"));
-        QCOMPARE(a.Dialoge.Meldungen[0].Text, QStringLiteral("Bitte jetzt schnell den Hörer abnehmen!"));
+        QCOMPARE(a.Dialoge.Meldungen[0].Text,
+                 QStringLiteral("Bitte jetzt schnell den Hörer abnehmen!"));
         QCOMPARE(a.Dialoge.Meldungen[0].Knoepfe, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(a.Status->text(), QStringLiteral("Verbunden: 0301234567"));
         // The modem's own end of the call after the hang-up does not hang up twice.

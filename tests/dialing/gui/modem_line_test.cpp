@@ -110,17 +110,17 @@ private slots:
         QTest::addColumn<QList<TLeitungsart>>("arten");
         QTest::addColumn<QString>("grund");
         using A = TLeitungsart;
-        QTest::newRow("OK: connected") << QByteArray("OK") << QList{A::Waehlt, A::Verbunden}
-                                       << QString();
+        QTest::newRow("OK: connected")
+            << QByteArray("OK") << QList{A::Waehlt, A::Verbunden} << QString();
         QTest::newRow("BUSY") << QByteArray("BUSY") << QList{A::Waehlt, A::Besetzt, A::Getrennt}
                               << QString();
-        QTest::newRow("NO CARRIER") << QByteArray("NO CARRIER") << QList{A::Waehlt, A::Getrennt}
-                                    << QString();
+        QTest::newRow("NO CARRIER")
+            << QByteArray("NO CARRIER") << QList{A::Waehlt, A::Getrennt} << QString();
         QTest::newRow("ERROR") << QByteArray("ERROR") << QList{A::Waehlt, A::Fehlgeschlagen}
                                << QString::fromLatin1(GrundModemFehler);
-        QTest::newRow("NO DIALTONE") << QByteArray("NO DIALTONE")
-                                     << QList{A::Waehlt, A::Fehlgeschlagen}
-                                     << QString::fromLatin1(GrundKeinFreizeichen);
+        QTest::newRow("NO DIALTONE")
+            << QByteArray("NO DIALTONE") << QList{A::Waehlt, A::Fehlgeschlagen}
+            << QString::fromLatin1(GrundKeinFreizeichen);
         QTest::newRow("never answers") << QByteArray() << QList{A::Waehlt, A::Fehlgeschlagen}
                                        << QString::fromLatin1(GrundModemStumm);
     }

@@ -33,8 +33,9 @@ private slots:
     void antwortDerAbfrage_data() {
         QTest::addColumn<QByteArray>("skript");
         QTest::addColumn<bool>("registriert");
-        QTest::newRow("handler") << QByteArray("[ \"$*\" = \"query default x-scheme-handler/tel\" ] "
-                                               "&& echo softphone.desktop")
+        QTest::newRow("handler") << QByteArray(
+                                        "[ \"$*\" = \"query default x-scheme-handler/tel\" ] "
+                                        "&& echo softphone.desktop")
                                  << true;
         QTest::newRow("none") << QByteArray("exit 0") << false;
         QTest::newRow("blank line") << QByteArray("echo") << false;
