@@ -16,5 +16,6 @@ int BefehlLzhDecode(TKontext& kontext, TArgumente& argumente);
 int BefehlCost(TKontext& kontext, TArgumente& argumente);
 int BefehlReport(TKontext& kontext, TArgumente& argumente);
 int BefehlZone(TKontext& kontext, TArgumente& argumente);
+int BefehlDialString(TKontext& kontext, TArgumente& argumente);
 
 } // namespace brisomat::cli

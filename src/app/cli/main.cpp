@@ -32,6 +32,7 @@ constexpr std::array Befehle{
     TBefehlEintrag{"cost", BefehlCost},
     TBefehlEintrag{"report", BefehlReport},
     TBefehlEintrag{"zone", BefehlZone},
+    TBefehlEintrag{"dial-string", BefehlDialString},
 };
 
 // The usage text names the commands of the table above.

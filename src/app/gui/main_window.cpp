@@ -94,6 +94,8 @@ TForm1::TForm1(const TProgrammUmgebung& umgebung, QWidget* parent)
     layout->addWidget(sgTabelle, 1);
     setCentralWidget(zentrum);
     StatusleisteAufbauen();
+    Anrufsteuerung = new TAnrufsteuerung(this, *Umgebung.Dialoge, Umgebung.TelHandler,
+                                         Umgebung.Leitung, stbPanel0, sbtnWaehlen);
 
     SekTimer = new QTimer(this);
     SekTimer->setObjectName(QStringLiteral("SekTimer"));
@@ -243,8 +245,8 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     sbtnWaehlen = new QPushButton(QStringLiteral("Wählen"), telefon);
     btnDefault = new QPushButton(QStringLiteral("<>"), telefon);
     auto* startStop = new QPushButton(QStringLiteral("&Start/Stop"), telefon);
-    for (QPushButton* knopf : {sbtnWaehlen, startStop})
-        knopf->setEnabled(false);
+    sbtnWaehlen->setObjectName(QStringLiteral("sbtnWaehlen"));
+    startStop->setEnabled(false);
     telefonLayout->addWidget(sbtnWaehlen, 2, 0);
     telefonLayout->addWidget(startStop, 2, 1);
     btnDefault->setObjectName(QStringLiteral("btnDefault"));
@@ -275,6 +277,7 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     connect(cbEchtzeit, &QCheckBox::clicked, this, &TForm1::cbEchtzeitClick);
     connect(btnDefault, &QPushButton::clicked, this, &TForm1::btnDefaultClick);
     connect(cbxTelefon, &QComboBox::activated, this, &TForm1::cbxTelefonChange);
+    connect(sbtnWaehlen, &QPushButton::clicked, this, &TForm1::sbtnWaehlenClick);
     const auto neuBerechnen = [this] { Parameter.Neuberechnen = true; };
     connect(ZFDauer, &TZeitFrame::StdEDChange, this, neuBerechnen);
     connect(ZFDauer, &TZeitFrame::MinEDChange, this, neuBerechnen);
@@ -411,6 +414,7 @@ void TForm1::FormClose() {
         return;
     Geschlossen = true;
     SekTimer->stop();
+    Anrufsteuerung->Beenden();
     EinstellungenSpeichern();
     AdressbuchSpeichern();
 }
@@ -715,6 +719,19 @@ void TForm1::AdressbuchSpeichern() {
         Umgebung.Dialoge->Fehler(
             this, QStringLiteral("Das Telefonbuch \"%1\" konnte nicht gespeichert werden.")
                       .arg(ZuQString(Adressbuch->Dateiname())));
+}
+
+void TForm1::sbtnWaehlenClick() {
+    if (edDurchwahl->text().isEmpty())
+        return;
+    // The call is priced for the zone of its number: the detection runs first.
+    if (edVorwahl->text().isEmpty())
+        StillAuswaehlen(cbxTarif, 0);
+    else
+        btnDefaultClick();
+    Anrufsteuerung->Waehlen(sgTabelle->Zeilen(), edVorwahl->text(), edDurchwahl->text(),
+                            {Parameter.Wahlhilfe, Parameter.Automatisch, Parameter.Prefix,
+                             ZuQString(Ini->ReadString(Einstellung::Modem))});
 }
 
 } // namespace brisomat

@@ -10,6 +10,7 @@
 #include "data/model.hpp"
 #include "dialing/area_codes.hpp"
 #include "phonebook/phone_book.hpp"
+#include "dialing/gui/call_controller.hpp"
 #include "ratetable/gui/digital_clock.hpp"
 #include "ratetable/gui/rate_table_view.hpp"
 #include "ratetable/rate_table.hpp"
@@ -35,6 +36,10 @@ struct TProgrammUmgebung {
     std::string EinstellungsPfad; // the settings file
     const IUhr* Uhr = nullptr;
     IDialoge* Dialoge = nullptr; // message boxes, opening URLs and files, choosers
+    // The line that calls are placed on and the tel: handler lookup; the modem driver and
+    // xdg-mime when null.
+    ILeitung* Leitung = nullptr;
+    ITelHandler* TelHandler = nullptr;
 };
 
 // A drop-down list that tells when its list is opened.
@@ -114,6 +119,7 @@ private:
     void btnDefaultClick();
     void cbxTelefonChange();
     void mmiAnzeigenClick();
+    void sbtnWaehlenClick();
     void AuslandSetzen(bool ausland);
     void TelefonlisteFuellen();
     void AdressbuchSpeichern();
@@ -123,6 +129,7 @@ private:
     TDatenbestand Datenbestand;
     TVorwahlliste Vorwahlliste;
     std::unique_ptr<TAdressbuch> Adressbuch;
+    TAnrufsteuerung* Anrufsteuerung;
     TParameter Parameter;
     TFensterZustand Fenster;
     std::string Datenverzeichnis;

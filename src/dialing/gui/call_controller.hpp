@@ -1,0 +1,63 @@
+// The dial request: the provider chosen from the rate table's rows, the dial string, and
+// the call placed through the desktop's tel: handler or on the modem line, whose reports
+// show in the status bar while the dial button waits for the line to go idle.
+#pragma once
+
+#include "controls/dialogs.hpp"
+#include "dialing/call_states.hpp"
+#include "dialing/gui/line.hpp"
+#include "dialing/gui/tel_handler.hpp"
+#include "ratetable/rate_table.hpp"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brisomat {
+
+// The settings a call is placed with.
+struct TWaehleinstellungen {
+    bool Wahlhilfe = true;    // the desktop's tel: handler, else the modem line
+    bool Automatisch = false; // dial the outside-line prefix first
+    std::string Prefix;       // the outside-line prefix, Windows-1252
+    QString Modem;            // the modem's serial device
+};
+
+class TAnrufsteuerung final : public QObject {
+    Q_OBJECT
+public:
+    // Without a line or a tel: lookup the modem driver and xdg-mime serve.
+    TAnrufsteuerung(QWidget* fenster, IDialoge& dialoge, ITelHandler* telHandler, ILeitung* leitung,
+                    QLabel* status, QAbstractButton* waehlknopf);
+    ~TAnrufsteuerung() override;
+
+    // Shows the network-prefix choice over the rows and places the call with the chosen
+    // row's prefix, the area code and the number.
+    void Waehlen(std::vector<TTabellenZeile> zeilen, const QString& vorwahl,
+                 const QString& durchwahl, const TWaehleinstellungen& einstellungen);
+    // The call is over, or the program ends: the line is closed, the dial button enabled.
+    void Beenden();
+    TAnrufZustand Zustand() const { return Anruf; }
+
+private:
+    void UeberWahlhilfe(const std::string& waehlstring);
+    void UeberLeitung(const std::string& waehlstring, const QString& modem);
+    void Melden(const TLeitungsmeldung& meldung);
+    void Auflegen();
+
+    QWidget* Fenster;
+    IDialoge& Dialoge;
+    std::unique_ptr<ITelHandler> EigenerTelHandler;
+    std::unique_ptr<ILeitung> EigeneLeitung;
+    ITelHandler* TelHandler;
+    ILeitung* Leitung;
+    QLabel* Status;
+    QAbstractButton* Waehlknopf;
+    TAnrufZustand Anruf = TAnrufZustand::Ruhe;
+    bool AuflegenLaeuft = false;
+    std::string Nummer; // the dial string of the call on the line
+};
+
+} // namespace brisomat
