@@ -9,6 +9,7 @@
 #include "data/model.hpp"
 #include "ratetable/gui/digital_clock.hpp"
 #include "ratetable/rate_table.hpp"
+#include "settings/gui/settings_dialog.hpp"
 #include "settings/ini_file.hpp"
 
 #include <QCheckBox>
@@ -116,6 +117,8 @@ public slots:
     void pmiAnbieterabwhlenClick();
     void pmiAlleAnbieterClick();
     void pmiHomepageClick();
+    void mmiAuswhlenClick();
+    void mmiEinstellungenClick();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -135,6 +138,7 @@ private:
     void TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag);
     TAnbieter& ListeDerTabelle();
     int AnbieterUnterMaus();
+    TTelcoPoolDialog::TQuellen EinstellungsQuellen();
 
     TProgrammUmgebung Umgebung;
     std::unique_ptr<TIniDatei> Ini;
