@@ -1,9 +1,9 @@
 // brisomat-cli: the program's core for scripts, data maintainers and tests.
 #include "app/cli/cli.hpp"
 #include "app/cli/commands.hpp"
-#include "data/version.hpp"
 #include "data/codepage.hpp"
 #include "data/convert.hpp"
+#include "data/version.hpp"
 
 #include <array>
 #include <iostream>
@@ -39,7 +39,8 @@ std::string Aufruf() {
                        "       brisomat-cli --version\ncommands:";
     for (const auto& befehl : Befehle)
         text += std::string(" ") + befehl.Name;
-    return text + "\n";
+    return text + "\n--select all|ini|I,J,...|rule:N[,no0190][,mintakt] (table, report): "
+                  "the providers of the list in use; rule:N is quick selection N (1 to 4)\n";
 }
 
 // The folder of the program file, with a trailing separator: the sample data lies there.
