@@ -94,7 +94,7 @@ QGroupBox* Gruppe(const char* titel, QWidget* eltern) {
 QGroupBox* ListenGruppe(const char* titel, QListWidget* liste, QWidget* eltern) {
     QGroupBox* gruppe = Gruppe(titel, eltern);
     auto* layout = new QVBoxLayout(gruppe);
-    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setContentsMargins(3, 2, 3, 3);
     liste->setParent(gruppe);
     layout->addWidget(liste);
     return gruppe;
@@ -149,8 +149,8 @@ void TTelcoPoolDialog::SeiteZeigen(TSeite seite) {
 QWidget* TTelcoPoolDialog::FestnetzSeiteAufbauen() {
     auto* seite = Benannt(new QWidget, "tsFestnetz");
     auto* raster = new QGridLayout(seite);
-    raster->setContentsMargins(6, 6, 6, 6);
-    raster->setSpacing(6);
+    raster->setContentsMargins(4, 4, 4, 4);
+    raster->setSpacing(4);
     LBCallbycall = Auswahlliste("LBCallbycall", seite);
     LBPreselect = Auswahlliste("LBPreselect", seite);
     LBRegional = Auswahlliste("LBRegional", seite);
@@ -179,6 +179,8 @@ QWidget* TTelcoPoolDialog::FestnetzSeiteAufbauen() {
     raster->addWidget(schnell, 2, 0, 1, 2);
     raster->setRowStretch(0, 1);
     raster->setRowStretch(1, 1);
+    raster->setColumnStretch(0, 1);
+    raster->setColumnStretch(1, 1);
     return seite;
 }
 
@@ -226,6 +228,7 @@ QWidget* TTelcoPoolDialog::OptionenSeiteAufbauen() {
     raster->addWidget(vor, 0, 0);
 
     QGroupBox* dauer = Gruppe("Dauer", seite);
+    dauer->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     auto* d = new QVBoxLayout(dauer);
     d->setContentsMargins(6, 2, 6, 4);
     ZFDauer = Benannt(new TZeitFrame(dauer), "ZFDauer");
@@ -238,6 +241,7 @@ QWidget* TTelcoPoolDialog::OptionenSeiteAufbauen() {
     d->addWidget(ZFDauer);
     d->addStretch(1);
     raster->addWidget(dauer, 0, 1);
+    raster->setColumnStretch(0, 1);
 
     QGroupBox* diverses = Gruppe("Diverses", seite);
     auto* dv = new QGridLayout(diverses);
@@ -251,10 +255,10 @@ QWidget* TTelcoPoolDialog::OptionenSeiteAufbauen() {
     cbDigitaluhr = Box("Digitaluhr anzeigen", "cbDigitaluhr", diverses);
     cbUpdate = Box("Automatisch bei Programmstart nach Update suchen", "cbUpdate", diverses);
     dv->addWidget(CBTabFarbig, 0, 0);
-    dv->addWidget(CBTaktung, 1, 0);
-    dv->addWidget(cbDigitaluhr, 2, 0);
-    dv->addWidget(cbMobilnummernAn, 0, 1);
-    dv->addWidget(cbFenstergroesse, 1, 1);
+    dv->addWidget(CBTaktung, 0, 1);
+    dv->addWidget(cbDigitaluhr, 1, 0);
+    dv->addWidget(cbMobilnummernAn, 1, 1);
+    dv->addWidget(cbFenstergroesse, 2, 0, 1, 2);
     dv->addWidget(cbUpdate, 3, 0, 1, 2);
     raster->addWidget(diverses, 1, 0, 1, 2);
 
