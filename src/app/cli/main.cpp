@@ -1,9 +1,9 @@
 // brisomat-cli: the program's core for scripts, data maintainers and tests.
 #include "app/cli/cli.hpp"
 #include "app/cli/commands.hpp"
+#include "data/version.hpp"
 #include "data/codepage.hpp"
 #include "data/convert.hpp"
-#include "data/version.hpp"
 
 #include <array>
 #include <iostream>

@@ -2,11 +2,11 @@
 
 #include "app/gui/qt_text.hpp"
 #include "app/startup.hpp"
+#include "data/version.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
-#include "data/version.hpp"
-#include "ratetable/clock_digits.hpp"
 #include "ratetable/homepage.hpp"
+#include "ratetable/clock_digits.hpp"
 
 #include <QApplication>
 #include <QCloseEvent>
