@@ -41,7 +41,8 @@ inline constexpr TEinstellung MobilnummernAn{"Diverses", "MobilnummernAn", "0"};
 inline constexpr TEinstellung Homepage{"Diverses", "Homepage", "https://brisomat.example/"};
 inline constexpr TEinstellung Herausgeberhinweis{"Diverses", "Herausgeberhinweis",
                                                  "Herausgegeben von den Brisomat-Entwicklern"};
-inline constexpr TEinstellung UpdateServer{"Diverses", "UpdateServer", "https://brisomat.example"};
+inline constexpr TEinstellung UpdateServer{"Diverses", "UpdateServer",
+                                           "https://brisomat.example"};
 inline constexpr TEinstellung Wahlhilfe{"LCR", "Wahlhilfe", "1"};
 inline constexpr TEinstellung Automatisch{"LCR", "Automatisch", "0"};
 inline constexpr TEinstellung Prefix{"LCR", "Prefix", "0"};
