@@ -44,7 +44,7 @@ inline constexpr TEinstellung Herausgeberhinweis{"Diverses", "Herausgeberhinweis
 inline constexpr TEinstellung UpdateServer{"Diverses", "UpdateServer",
                                            "https://brisomat.example"};
 inline constexpr TEinstellung Wahlhilfe{"LCR", "Wahlhilfe", "1"};
-inline constexpr TEinstellung Automatisch{"LCR", "Automatisch", "0", "1"};
+inline constexpr TEinstellung Automatisch{"LCR", "Automatisch", "0"};
 inline constexpr TEinstellung Prefix{"LCR", "Prefix", "0"};
 inline constexpr TEinstellung Auswahl{"LCR", "Auswahl", "1"};
 // The serial device of the modem that places calls when the desktop's dialer is not used.

@@ -2,6 +2,7 @@
 // the providers and table commands on the bundled sample data.
 #include "fixtures/cli_runner.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -106,6 +107,34 @@ TEST_F(CliTest, TabelleAuswahlEchtzeitUndInternetmeldung) {
     EXPECT_EQ(keiner.Aus, "");
     EXPECT_EQ(keiner.Fehler, "Sie haben keine Internetanbieter ausgew\xC3\xA4hlt!\n");
     EXPECT_FALSE(fs::exists(ini)); // the CLI never writes the settings file
+}
+
+// The quick selections of the settings dialog, scriptable on the sample data.
+TEST_F(CliTest, TabelleMitSchnellauswahl) {
+    const auto tabelle = [this](const std::string& auswahl, const char* zone = "3") {
+        const auto ergebnis = Cli(std::string("table --zone ") + zone + " --select " + auswahl);
+        EXPECT_EQ(ergebnis.Status, 0) << auswahl << ergebnis.Fehler;
+        return ergebnis;
+    };
+    const auto bundesweit = Zeilen(tabelle("rule:1").Aus);
+    const auto ohne0190 = Zeilen(tabelle("rule:1,no0190").Aus);
+    ASSERT_EQ(ohne0190.size() + 1, bundesweit.size());
+    for (const auto& zeile : ohne0190) {
+        EXPECT_EQ(zeile.find("Nachtfalter"), std::string::npos) << zeile;
+        EXPECT_NE(std::find(bundesweit.begin(), bundesweit.end(), zeile), bundesweit.end());
+    }
+    EXPECT_LT(Zeilen(tabelle("rule:1,mintakt").Aus).size(), bundesweit.size());
+    EXPECT_LT(Zeilen(tabelle("rule:2").Aus).size(), bundesweit.size());
+    EXPECT_EQ(tabelle("rule:3").Aus, tabelle("all").Aus);
+    EXPECT_EQ(tabelle("rule:4,no0190,mintakt").Aus, "");
+    // The internet list: its own rules, the filter flags have nothing to act on.
+    EXPECT_EQ(tabelle("rule:3", "8").Aus, tabelle("all", "8").Aus);
+    EXPECT_LT(Zeilen(tabelle("rule:1,no0190", "8").Aus).size(),
+              Zeilen(tabelle("all", "8").Aus).size());
+    EXPECT_EQ(tabelle("rule:4", "8").Fehler,
+              "Sie haben keine Internetanbieter ausgew\xC3\xA4hlt!\n");
+    for (const char* falsch : {"rule:0", "rule:5", "rule:", "rule:x", "rule:1,foo", "rule:1,"})
+        EXPECT_EQ(Cli(std::string("table --select ") + falsch).Status, 2) << falsch;
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "app/cli/cli.hpp"
 
+#include "app/startup.hpp"
 #include "data/codepage.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
+#include "settings/provider_selection.hpp"
 
 #include <algorithm>
 #include <ostream>
@@ -108,6 +110,67 @@ std::string ProgrammOrdner() {
 
 void Ausgeben(std::ostream& aus, const std::string& text) {
     aus << Cp1252ToUtf8(text);
+}
+
+namespace {
+
+constexpr const char* RegelVorsatz = "rule:";
+
+// "rule:N[,no0190][,mintakt]" on an empty selection of the list.
+void RegelAnwenden(TAnbieter& liste, bool internet, const std::string& text) {
+    std::vector<std::string> teile{""};
+    for (char c : text)
+        if (c == ',')
+            teile.emplace_back();
+        else
+            teile.back() += c;
+    const int regel = BereichArgument("--select", teile[0], RegelAlleBundesweit, RegelHoechste);
+    TFestnetzFilter filter;
+    for (std::size_t i = 1; i < teile.size(); ++i) {
+        if (teile[i] == "no0190")
+            filter.Ohne0190 = true;
+        else if (teile[i] == "mintakt")
+            filter.MinTakt = true;
+        else
+            throw TAufrufFehler("--select rule:N takes no0190 and mintakt, not " + teile[i]);
+    }
+    for (int i = 0; i < liste.Count(); ++i)
+        liste.SetAktiv(i, false);
+    if (internet) {
+        TAuswahlListe eintraege = InternetListe(liste);
+        InternetRegel(eintraege, liste, regel);
+        AuswahlUebernehmen(liste, eintraege);
+        return;
+    }
+    TFestnetzListen listen = FestnetzListen(liste);
+    FestnetzRegel(listen, liste, regel, filter);
+    AuswahlUebernehmen(liste, listen);
+}
+
+} // namespace
+
+void AuswahlArgument(TAnbieter& liste, bool internet, const std::string& auswahl,
+                     const TIniDatei& ini) {
+    if (auswahl == "ini") {
+        AuswahlAnwenden(liste,
+                        ini.ReadString(internet ? Einstellung::Internet : Einstellung::Festnetz));
+        return;
+    }
+    if (auswahl.rfind(RegelVorsatz, 0) == 0) {
+        RegelAnwenden(liste, internet, auswahl.substr(std::string(RegelVorsatz).size()));
+        return;
+    }
+    for (int i = 0; i < liste.Count(); ++i)
+        liste.SetAktiv(i, auswahl == "all");
+    if (auswahl == "all")
+        return;
+    std::string rest = auswahl;
+    while (!rest.empty()) {
+        const int index =
+            BereichArgument("--select", TextVorOderGanz(",", rest), 0, liste.Count() - 1);
+        liste.SetAktiv(index, true);
+        rest = rest.find(',') == std::string::npos ? "" : TextNach(",", rest);
+    }
 }
 
 } // namespace brisomat::cli

@@ -77,10 +77,15 @@ int BereichArgument(const std::string& option, const std::string& text, int von,
 int DauerArgument(const std::string& text);
 // The index of the country of that name (UTF-8 on the command line).
 int LandArgument(const TAusland& laender, const std::string& name);
-// Sets the list's selection from --select: "all", "ini" (the stored `iniWert`) or indexes.
-void AuswahlSetzen(TAnbieter& liste, const std::string& auswahl, const std::string& iniWert);
 // The folder of the program file, with a trailing separator: the sample data lies there.
 std::string ProgrammOrdner();
+// --select: "all" (every provider), "ini" (the selection stored in the settings file),
+// a comma-separated list of provider indexes, or "rule:N[,no0190][,mintakt]": the settings
+// dialog's quick selection N (1 to 4) applied to a list where nothing is selected, the
+// flags ticking the two filter boxes of the fixed-network tab (they do not act on the
+// internet list).
+void AuswahlArgument(TAnbieter& liste, bool internet, const std::string& auswahl,
+                     const TIniDatei& ini);
 // Prints a Windows-1252 text as UTF-8.
 void Ausgeben(std::ostream& aus, const std::string& text);
 

@@ -94,7 +94,7 @@ int BefehlReport(TKontext& kontext, TArgumente& argumente) {
         optionen.Land = LandArgument(daten.Laender, *land);
         optionen.Landname = daten.Laender.Laender[static_cast<std::size_t>(optionen.Land)].Name;
     }
-    AuswahlSetzen(daten.Festnetz, auswahl, kontext.Ini().ReadString(Einstellung::Festnetz));
+    AuswahlArgument(daten.Festnetz, false, auswahl, kontext.Ini());
     optionen.Dauer = sekunden;
     if (sekunden == 0) {
         optionen.Dauer = ErsatzDauer;

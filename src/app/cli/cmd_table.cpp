@@ -14,25 +14,6 @@ constexpr int VorgabeDauer = 10 * 60 + 1;
 
 } // namespace
 
-// "all", "ini" or a comma-separated list of provider indexes.
-void AuswahlSetzen(TAnbieter& liste, const std::string& auswahl, const std::string& iniWert) {
-    if (auswahl == "ini") {
-        AuswahlAnwenden(liste, iniWert);
-        return;
-    }
-    for (int i = 0; i < liste.Count(); ++i)
-        liste.SetAktiv(i, auswahl == "all");
-    if (auswahl == "all")
-        return;
-    std::string rest = auswahl;
-    while (!rest.empty()) {
-        const int index =
-            BereichArgument("--select", TextVorOderGanz(",", rest), 0, liste.Count() - 1);
-        liste.SetAktiv(index, true);
-        rest = rest.find(',') == std::string::npos ? "" : TextNach(",", rest);
-    }
-}
-
 int BefehlTable(TKontext& kontext, TArgumente& argumente) {
     const auto zone = argumente.Wert("--zone");
     const auto land = argumente.Wert("--country");
@@ -70,9 +51,7 @@ int BefehlTable(TKontext& kontext, TArgumente& argumente) {
     const bool internet = !land && eingaben.Tarifbereich == TarifbereichInternet;
     TAnbieter& liste = internet ? static_cast<TAnbieter&>(daten.Internet)
                                 : static_cast<TAnbieter&>(daten.Festnetz);
-    AuswahlSetzen(
-        liste, auswahl,
-        kontext.Ini().ReadString(internet ? Einstellung::Internet : Einstellung::Festnetz));
+    AuswahlArgument(liste, internet, auswahl, kontext.Ini());
 
     TParameter par;
     par.Ausland = land.has_value();

@@ -42,7 +42,8 @@ std::string Aufruf() {
                        "       brisomat-cli --version\ncommands:";
     for (const auto& befehl : Befehle)
         text += std::string(" ") + befehl.Name;
-    return text + "\n";
+    return text + "\n--select all|ini|I,J,...|rule:N[,no0190][,mintakt] (table, report): "
+                  "the providers of the list in use; rule:N is quick selection N (1 to 4)\n";
 }
 
 std::string MitTrenner(std::string ordner) {

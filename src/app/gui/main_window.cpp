@@ -118,10 +118,12 @@ void TForm1::MenueAufbauen() {
     };
     QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
     mmiEinstellungen = eintrag(datei, "&Einstellungen", "mmiEinstellungen");
+    connect(mmiEinstellungen, &QAction::triggered, this, &TForm1::mmiEinstellungenClick);
     mmiBeenden = eintrag(datei, "&Beenden", "mmiBeenden");
     connect(mmiBeenden, &QAction::triggered, this, &QWidget::close);
     QMenu* anbieter = menuBar()->addMenu(QStringLiteral("&Anbieter"));
     mmiAuswhlen = eintrag(anbieter, "Auswählen", "mmiAuswhlen");
+    connect(mmiAuswhlen, &QAction::triggered, this, &TForm1::mmiAuswhlenClick);
     anbieter->addSeparator();
     mmiTarifauswertung = eintrag(anbieter, "&Tarifauswertung", "mmiTarifauswertung");
     anbieter->addSeparator();
@@ -134,7 +136,7 @@ void TForm1::MenueAufbauen() {
     eintrag(hilfe, "I&nhalt", "mmiInhalt")->setEnabled(false);
     mmiInfo = eintrag(hilfe, "&Info", "mmiInfo");
     // Commands whose dialogs are not built yet stay visible and disabled.
-    for (QAction* aktion : {mmiEinstellungen, mmiAuswhlen, mmiUpdate, mmiInfo})
+    for (QAction* aktion : {mmiUpdate, mmiInfo})
         aktion->setEnabled(false);
     connect(mmiTarifauswertung, &QAction::triggered, this, &TForm1::mmiTarifauswertungClick);
 }
@@ -732,6 +734,47 @@ void TForm1::sbtnWaehlenClick() {
     Anrufsteuerung->Waehlen(sgTabelle->Zeilen(), edVorwahl->text(), edDurchwahl->text(),
                             {Parameter.Wahlhilfe, Parameter.Automatisch, Parameter.Prefix,
                              ZuQString(Ini->ReadString(Einstellung::Modem))});
+}
+
+TTelcoPoolDialog::TQuellen TForm1::EinstellungsQuellen() {
+    QStringList laender;
+    for (int i = 0; i < cbxAusland->count(); ++i)
+        laender << cbxAusland->itemText(i);
+    return {*Ini,    Datenbestand.Festnetz, Datenbestand.Internet, Parameter,
+            laender, *Umgebung.Dialoge};
+}
+
+// The dialog writes the new choice back when it is destroyed at the end of this command:
+// the table is recomputed at once with the old choice and on the timer's next tick with
+// the new one.
+void TForm1::mmiAuswhlenClick() {
+    TTelcoPoolDialog dialog(EinstellungsQuellen(), this);
+    dialog.SeiteZeigen(cbxTarif->currentIndex() == Fenster.LetzteZone ? TTelcoPoolDialog::SeiteInternet
+                                                              : TTelcoPoolDialog::SeiteFestnetz);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    dialog.Anwenden = true;
+    Parameter.Neuberechnen = true;
+    TabelleBerechnenExecute();
+}
+
+void TForm1::mmiEinstellungenClick() {
+    bool angenommen = false;
+    {
+        TTelcoPoolDialog dialog(EinstellungsQuellen(), this);
+        dialog.SeiteZeigen(TTelcoPoolDialog::SeiteOptionen);
+        angenommen = dialog.exec() == QDialog::Accepted;
+        if (angenommen) {
+            dialog.Anwenden = true;
+            TabelleBerechnenExecute();
+            Parameter.NamenAktualisieren = true;
+            UhrAktion->setVisible(Ini->ReadBool(Einstellung::Digitaluhr));
+            Ini->UpdateFile();
+        }
+    }
+    // Colours and billing texts follow the written options at once, not at the next minute.
+    if (angenommen)
+        TabelleBerechnenExecute();
 }
 
 } // namespace brisomat

@@ -14,6 +14,7 @@
 #include "ratetable/gui/digital_clock.hpp"
 #include "ratetable/gui/rate_table_view.hpp"
 #include "ratetable/rate_table.hpp"
+#include "settings/gui/settings_dialog.hpp"
 #include "settings/ini_file.hpp"
 
 #include <QCheckBox>
@@ -120,6 +121,9 @@ private:
     void cbxTelefonChange();
     void mmiAnzeigenClick();
     void sbtnWaehlenClick();
+    void mmiAuswhlenClick();
+    void mmiEinstellungenClick();
+    TTelcoPoolDialog::TQuellen EinstellungsQuellen();
     void AuslandSetzen(bool ausland);
     void TelefonlisteFuellen();
     void AdressbuchSpeichern();

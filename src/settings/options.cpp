@@ -1,0 +1,71 @@
+#include "settings/options.hpp"
+
+namespace brisomat {
+namespace {
+
+// The dialog's default where the key table gives one of its own.
+std::string DialogWert(const TIniDatei& ini, const TEinstellung& e) {
+    return ini.ReadString(e.Sektion, e.Schluessel, e.DialogVorgabe ? e.DialogVorgabe : e.Vorgabe);
+}
+
+std::string ZahlText(const TIniDatei& ini, const TEinstellung& e) {
+    return std::to_string(ini.ReadInteger(e));
+}
+
+} // namespace
+
+TOptionen OptionenLesen(const TIniDatei& ini) {
+    TOptionen o;
+    o.Tarifbereich = ini.ReadInteger(Einstellung::Tarifbereich);
+    o.Ausland = ini.ReadInteger(Einstellung::Ausland);
+    o.DauerStd = ZahlText(ini, Einstellung::DauerStd);
+    o.DauerMin = ZahlText(ini, Einstellung::DauerMin);
+    o.DauerSek = ZahlText(ini, Einstellung::DauerSek);
+    o.Farbig = ini.ReadBool(Einstellung::Farbig);
+    o.Taktung = ini.ReadBool(Einstellung::Taktung);
+    o.Digitaluhr = ini.ReadBool(Einstellung::Digitaluhr);
+    o.Fenstergroesse = ini.ReadBool(Einstellung::Fenstergroesse);
+    o.MobilnummernAn = ini.ReadBool(Einstellung::MobilnummernAn);
+    o.Wahlhilfe = ini.ReadBool(Einstellung::Wahlhilfe);
+    o.Auswahl = ini.ReadBool(Einstellung::Auswahl);
+    o.Prefix = DialogWert(ini, Einstellung::Prefix);
+    o.Automatisch = ini.ReadBool(Einstellung::Automatisch);
+    o.Vorwahl = DialogWert(ini, Einstellung::Vorwahl);
+    o.Update = ini.ReadBool(Einstellung::Update);
+    o.Daten = DialogWert(ini, Einstellung::Daten);
+    o.Modem = DialogWert(ini, Einstellung::Modem);
+    return o;
+}
+
+void OptionenSchreiben(TIniDatei& ini, const TOptionen& o) {
+    ini.WriteInteger(Einstellung::Tarifbereich, o.Tarifbereich);
+    ini.WriteInteger(Einstellung::Ausland, o.Ausland);
+    ini.WriteString(Einstellung::DauerStd, o.DauerStd);
+    ini.WriteString(Einstellung::DauerMin, o.DauerMin);
+    ini.WriteString(Einstellung::DauerSek, o.DauerSek);
+    ini.WriteBool(Einstellung::Farbig, o.Farbig);
+    ini.WriteBool(Einstellung::Taktung, o.Taktung);
+    ini.WriteBool(Einstellung::Digitaluhr, o.Digitaluhr);
+    ini.WriteBool(Einstellung::Fenstergroesse, o.Fenstergroesse);
+    ini.WriteBool(Einstellung::MobilnummernAn, o.MobilnummernAn);
+    ini.WriteBool(Einstellung::Wahlhilfe, o.Wahlhilfe);
+    ini.WriteBool(Einstellung::Auswahl, o.Auswahl);
+    ini.WriteString(Einstellung::Prefix, o.Prefix);
+    ini.WriteBool(Einstellung::Automatisch, o.Automatisch);
+    ini.WriteString(Einstellung::Vorwahl, o.Vorwahl);
+    ini.WriteBool(Einstellung::Update, o.Update);
+    ini.WriteString(Einstellung::Daten, o.Daten);
+    ini.WriteString(Einstellung::Modem, o.Modem);
+}
+
+void ParameterNachEinstellungen(const TIniDatei& ini, TParameter& p) {
+    p.Farbig = ini.ReadBool(Einstellung::Farbig);
+    p.Taktung = ini.ReadBool(Einstellung::Taktung);
+    p.Digitaluhr = ini.ReadBool(Einstellung::Digitaluhr);
+    p.Automatisch = ini.ReadBool(Einstellung::Automatisch);
+    p.Prefix = ini.ReadString(Einstellung::Prefix);
+    p.Fenstergroesse = ini.ReadBool(Einstellung::Fenstergroesse);
+    p.Wahlhilfe = ini.ReadBool(Einstellung::Wahlhilfe);
+}
+
+} // namespace brisomat

@@ -1,0 +1,146 @@
+// The main window's two commands that open the settings dialog: enabled with their tool
+// buttons, the tab each shows first, and what each does after OK.
+#include "app/gui/main_window.hpp"
+#include "data/files.hpp"
+#include "fixtures/data_fixture.hpp"
+#include "fixtures/scripted_dialogs.hpp"
+#include "settings/gui/settings_dialog.hpp"
+#include "fixtures/find_child.hpp"
+
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <functional>
+
+using namespace brisomat;
+
+class SettingsCommandsTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir Ordner;
+    TFesteUhr Uhr{TZeitpunkt{2026, 12, 14, 10, 0, 0}}; // a Monday
+    fixture::TSkriptDialoge Dialoge;
+
+    std::string Programm() const { return Ordner.path().toStdString() + "/"; }
+    std::string Ini() const { return Programm() + "Kalvino.ini"; }
+
+    // Clicks the tool button with that hint and hands the modal dialog it opened to `tun`,
+    // which closes it.
+    static void Knopf(TForm1& fenster, const char* hinweis,
+                      const std::function<void(TTelcoPoolDialog&)>& tun) {
+        auto* aktion = fixture::Element<QToolBar>(fenster, "tbMain")->findChild<QAction*>(QStringLiteral("tbtn") + hinweis);
+        QVERIFY(aktion && aktion->isEnabled());
+        bool gezeigt = false;
+        QTimer::singleShot(0, &fenster, [&] {
+            auto* dialog = qobject_cast<TTelcoPoolDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            gezeigt = true;
+            tun(*dialog);
+        });
+        QTest::mouseClick(fixture::Element<QToolBar>(fenster, "tbMain")->widgetForAction(aktion), Qt::LeftButton);
+        QVERIFY(gezeigt);
+    }
+
+    static int Seite(TTelcoPoolDialog& dialog) {
+        return dialog.findChild<QTabWidget*>(QStringLiteral("pcSeiten"))->currentIndex();
+    }
+
+    template <typename T> static T* Element(TTelcoPoolDialog& dialog, const char* name) {
+        return dialog.findChild<T*>(QString::fromLatin1(name));
+    }
+
+    static void Ankreuzen(QAbstractButton* knopf) {
+        QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));
+    }
+
+    static void Schliessen(TTelcoPoolDialog& dialog, const char* knopf) {
+        QTest::mouseClick(Element<QPushButton>(dialog, knopf), Qt::LeftButton);
+    }
+
+    static QStringList Namen(const TForm1& fenster) {
+        QStringList namen;
+        for (int r = 1; r < fixture::Element<brisomat::TTarifTabelle>(fenster, "sgTabelle")->rowCount(); ++r)
+            if (auto* item = fixture::Element<brisomat::TTarifTabelle>(fenster, "sgTabelle")->item(r, 0); item && !item->text().isEmpty())
+                namen << item->text();
+        return namen;
+    }
+
+private slots:
+    void init() {
+        QVERIFY(Ordner.isValid());
+        QVERIFY(DateiErsetzen(Programm() + "Anbieter.dat",
+                              fixture::DatenDatei(fixture::KleinerDatensatz())));
+        QVERIFY(DateiErsetzen(Ini(), "[Option]\r\nFestnetz=11\r\nInternet=11\r\n"
+                                     "[Voreinstellungen]\r\nTarifbereich=3\r\n"));
+    }
+
+    void jederBefehlZeigtSeineSeite() {
+        TForm1 fenster({Programm(), Ini(), &Uhr, &Dialoge});
+        fenster.show();
+        QVERIFY(fixture::Element<QAction>(fenster, "mmiAuswhlen")->isEnabled());
+        QVERIFY(fixture::Element<QAction>(fenster, "mmiEinstellungen")->isEnabled());
+        int seite = -1;
+        const auto merken = [&](TTelcoPoolDialog& d) {
+            seite = Seite(d);
+            Schliessen(d, "btnAbbrechen");
+        };
+        Knopf(fenster, "Anbieterauswahl", merken);
+        QCOMPARE(seite, int(TTelcoPoolDialog::SeiteFestnetz));
+        Knopf(fenster, "Einstellungen", merken);
+        QCOMPARE(seite, int(TTelcoPoolDialog::SeiteOptionen));
+        fixture::Element<QComboBox>(fenster, "cbxTarif")->setFocus();
+        QTest::keyClick(fixture::Element<QComboBox>(fenster, "cbxTarif"), Qt::Key_End); // "Internetanbieter"
+        QCOMPARE(fixture::Element<QComboBox>(fenster, "cbxTarif")->currentIndex(), fenster.Zustand().LetzteZone);
+        Knopf(fenster, "Anbieterauswahl", merken);
+        QCOMPARE(seite, int(TTelcoPoolDialog::SeiteInternet));
+        fenster.close();
+    }
+
+    // The new choice is written back when the dialog is gone: the table computed at once
+    // still has the old one, the next tick the new.
+    void anbieterauswahlGiltAbDemNaechstenTakt() {
+        TForm1 fenster({Programm(), Ini(), &Uhr, &Dialoge});
+        fixture::Element<QTimer>(fenster, "SekTimer")->stop();
+        fenster.SekTimerTimer();
+        const QStringList vorher = Namen(fenster);
+        QVERIFY(vorher.contains("Alpha"));
+        Knopf(fenster, "Anbieterauswahl", [](TTelcoPoolDialog& d) {
+            QListWidget* liste = Element<QListWidget>(d, "LBCallbycall");
+            QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
+                              liste->visualItemRect(liste->item(0)).center());
+            Schliessen(d, "btnOk");
+        });
+        QVERIFY(!fenster.Daten().Festnetz.IsAktiv(0));
+        QCOMPARE(Namen(fenster), vorher);
+        QVERIFY(fenster.Parameterwerte().Neuberechnen);
+        fenster.SekTimerTimer();
+        QVERIFY(!Namen(fenster).contains("Alpha"));
+        fenster.close();
+    }
+
+    // Taktung and the clock follow the dialog as soon as the command returns, without a tick.
+    void einstellungenGeltenSofort() {
+        TForm1 fenster({Programm(), Ini(), &Uhr, &Dialoge});
+        fixture::Element<QTimer>(fenster, "SekTimer")->stop();
+        fenster.SekTimerTimer();
+        const QString taktVorher = fixture::Element<brisomat::TTarifTabelle>(fenster, "sgTabelle")->item(1, 1)->text();
+        Knopf(fenster, "Einstellungen", [](TTelcoPoolDialog& d) {
+            Ankreuzen(Element<QCheckBox>(d, "CBTaktung"));
+            Ankreuzen(Element<QCheckBox>(d, "cbDigitaluhr"));
+            Schliessen(d, "btnOk");
+        });
+        QVERIFY(!fenster.Parameterwerte().Taktung);
+        QVERIFY(!fenster.Parameterwerte().Digitaluhr);
+        QVERIFY(fixture::Element<brisomat::TTarifTabelle>(fenster, "sgTabelle")->item(1, 1)->text() != taktVorher);
+        QVERIFY(fenster.Parameterwerte().NamenAktualisieren);
+        const TIniDatei datei(Ini());
+        QVERIFY(!datei.ReadBool(Einstellung::Taktung));
+        QVERIFY(!datei.ReadBool(Einstellung::Automatisch));
+        fenster.close();
+    }
+};
+
+QTEST_MAIN(SettingsCommandsTest)
+#include "settings_commands_test.moc"
