@@ -14,5 +14,7 @@ int BefehlUnscramble(TKontext& kontext, TArgumente& argumente);
 int BefehlLzhEncode(TKontext& kontext, TArgumente& argumente);
 int BefehlLzhDecode(TKontext& kontext, TArgumente& argumente);
 int BefehlCost(TKontext& kontext, TArgumente& argumente);
+int BefehlInfo(TKontext& kontext, TArgumente& argumente);
+int BefehlCheckUpdate(TKontext& kontext, TArgumente& argumente);
 
 } // namespace brisomat::cli

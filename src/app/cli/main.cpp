@@ -30,6 +30,8 @@ constexpr std::array Befehle{
     TBefehlEintrag{"lzh-encode", BefehlLzhEncode},
     TBefehlEintrag{"lzh-decode", BefehlLzhDecode},
     TBefehlEintrag{"cost", BefehlCost},
+    TBefehlEintrag{"info", BefehlInfo},
+    TBefehlEintrag{"check-update", BefehlCheckUpdate},
 };
 
 // The usage text names the commands of the table above.

@@ -10,6 +10,7 @@
 #include "ratetable/gui/digital_clock.hpp"
 #include "ratetable/rate_table.hpp"
 #include "settings/ini_file.hpp"
+#include "update/gui/update_download.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,6 +117,14 @@ public slots:
     void pmiAnbieterabwhlenClick();
     void pmiAlleAnbieterClick();
     void pmiHomepageClick();
+    void pmiKurzinformationenClick();
+    void mmiUpdateClick();
+    void btnUpdateClick();
+    void mmiInfoClick();
+
+public:
+    TUpdateAbruf* UpdateAbruf; // the update check's download
+    QAction* UpdateAktion;     // shows and hides btnUpdate in the tool bar
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -135,12 +144,16 @@ private:
     void TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag);
     TAnbieter& ListeDerTabelle();
     int AnbieterUnterMaus();
+    void InfoBefehleVerbinden();
+    void UpdatePruefen(bool vomBenutzer);
+    void UpdateBeendet(const TUpdateErgebnis& ergebnis);
 
     TProgrammUmgebung Umgebung;
     std::unique_ptr<TIniDatei> Ini;
     TDatenbestand Datenbestand;
     bool BerechnungLaeuft = false;
     bool Geschlossen = false;
+    bool UpdateVomBenutzer = false;
 };
 
 } // namespace brisomat
