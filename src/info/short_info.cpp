@@ -42,8 +42,8 @@ void GrundgebuehrZeilen(const std::string& grundgebuehr, std::vector<std::string
 } // namespace
 
 std::vector<std::string> KurzinfoFestnetz(const TAnbieterDaten& d) {
-    std::vector<std::string> zeilen{d.Name,    d.Homepage.str(),         d.Netzvorwahl.str(),
-                                    d.Hotline, AnmeldungText(d.Anmeldung)};
+    std::vector<std::string> zeilen{d.Name, d.Homepage.str(), d.Netzvorwahl.str(), d.Hotline,
+                                    AnmeldungText(d.Anmeldung)};
     if (d.CallByCall)
         zeilen.emplace_back("Call-by-Call");
     if (d.PreSelection)

@@ -31,8 +31,7 @@ protected:
     static void TearDownTestSuite() { fs::remove_all(Ordner); }
 
     static fixture::TCliErgebnis Aufruf(const std::string& argumente) {
-        return fixture::CliAufruf("--data-dir '" + Ordner.string() + "' info " + argumente,
-                                  Ordner);
+        return fixture::CliAufruf("--data-dir '" + Ordner.string() + "' info " + argumente, Ordner);
     }
 
     static inline fs::path Ordner;

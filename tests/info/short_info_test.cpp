@@ -70,9 +70,10 @@ TAnbieterDaten Internet(const std::string& entgelt, const std::string& grundgebu
 }
 
 TEST(KurzinfoInternet, PublishedAccessThenChargeFeeHoursAndNotes) {
-    const TZeilen kopf{"Netz", "http://netz.example/", "019300000", "ist nicht erforderlich!",
-                       "netz", "netz",                 ""};
-    const std::string keineExtrakosten = "Es werden keine Extrakosten f\xFCr die Einwahl berechnet.";
+    const TZeilen kopf{
+        "Netz", "http://netz.example/", "019300000", "ist nicht erforderlich!", "netz", "netz", ""};
+    const std::string keineExtrakosten =
+        "Es werden keine Extrakosten f\xFCr die Einwahl berechnet.";
     const struct {
         const char* Entgelt;
         const char* Grundgebuehr;
@@ -89,10 +90,22 @@ TEST(KurzinfoInternet, PublishedAccessThenChargeFeeHoursAndNotes) {
          "",
          {keineExtrakosten, "Die Grundgeb\xFChr pro Monat betr\xE4gt 4.95 \x80.",
           "In der Grundgeb\xFChr sind 10 Freistunden enthalten."}},
-        {"0", "9.90#0", 0, "", {keineExtrakosten, "Die Grundgeb\xFChr pro Monat betr\xE4gt 9.90 \x80."}},
-        {"0", "0#20", 0, "", {keineExtrakosten, "Die Mindestnutzung betr\xE4gt 20 Stunden pro Monat."}},
+        {"0",
+         "9.90#0",
+         0,
+         "",
+         {keineExtrakosten, "Die Grundgeb\xFChr pro Monat betr\xE4gt 9.90 \x80."}},
+        {"0",
+         "0#20",
+         0,
+         "",
+         {keineExtrakosten, "Die Mindestnutzung betr\xE4gt 20 Stunden pro Monat."}},
         {"0", "0#0", 0, "", {keineExtrakosten}},
-        {"0", "0", 5, "Flatrate", {keineExtrakosten, "Es sind 5 Freistunden enthalten.", "Flatrate"}},
+        {"0",
+         "0",
+         5,
+         "Flatrate",
+         {keineExtrakosten, "Es sind 5 Freistunden enthalten.", "Flatrate"}},
     };
     for (const auto& f : faelle) {
         TZeilen erwartet = kopf;
@@ -128,8 +141,8 @@ TEST(KurzinfoBeschriftungen, TheInternetCaptionsReplaceTheFixedNetworkOnes) {
               (TZeilen{"Telefongesellschaft", "Homepage", "Netzvorwahl", "Hotline", "Anmeldung",
                        "Tarif", "Besonderheiten"}));
     EXPECT_EQ(KurzinfoBeschriftungen(true),
-              (TZeilen{"Internetanbieter", "Homepage", "Einwahlnummer", "Anmeldung",
-                       "Benutzername", "Kennwort", "Besonderheiten"}));
+              (TZeilen{"Internetanbieter", "Homepage", "Einwahlnummer", "Anmeldung", "Benutzername",
+                       "Kennwort", "Besonderheiten"}));
 }
 
 TEST(TarifRaster, OneRowPerBandPerMinuteOrPerUnit) {

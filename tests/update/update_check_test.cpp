@@ -49,7 +49,7 @@ TEST(UpdateAdresse, PathFollowsTheBaseWithOneSlash) {
 
 TEST(DatenstandText, EightDigitsAsDateElseAsItStands) {
     const std::pair<const char*, const char*> faelle[] = {
-        {"20060415", "15.04.2006"}, {"", "Keine Tarifdaten"},  {"2006041", "2006041"},
+        {"20060415", "15.04.2006"}, {"", "Keine Tarifdaten"}, {"2006041", "2006041"},
         {"200604150", "200604150"}, {"2006-4-1", "2006-4-1"}, {"2006041x", "2006041x"},
     };
     for (const auto& [stand, text] : faelle)

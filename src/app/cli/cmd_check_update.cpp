@@ -32,11 +32,10 @@ int BefehlCheckUpdate(TKontext& kontext, TArgumente& argumente) {
     TUpdateAbruf abruf;
     abruf.ZeitlimitSetzen(ms);
     TUpdateErgebnis ergebnis;
-    QObject::connect(&abruf, &TUpdateAbruf::Beendet, &programm,
-                     [&](const TUpdateErgebnis& e) {
-                         ergebnis = e;
-                         programm.quit();
-                     });
+    QObject::connect(&abruf, &TUpdateAbruf::Beendet, &programm, [&](const TUpdateErgebnis& e) {
+        ergebnis = e;
+        programm.quit();
+    });
     abruf.Starten(*basis, ProgrammVersion, datenstand);
     programm.exec();
     if (!ergebnis.Grund.empty())

@@ -37,8 +37,8 @@ int BefehlInfo(TKontext& kontext, TArgumente& argumente) {
     if (!anbieter)
         throw TAufrufFehler("--provider is missing");
     const int zonenEintrag = zone ? BereichArgument("--zone", *zone, 0, LetzteZone) : VorgabeZone;
-    const int tagEintrag = tag ? BereichArgument("--day", *tag, TagWerktag, TagWochenende)
-                               : TagWerktag;
+    const int tagEintrag =
+        tag ? BereichArgument("--day", *tag, TagWerktag, TagWochenende) : TagWerktag;
 
     const TDatenbestand& daten = kontext.BrauchbareDaten();
     const TAnbieter& liste = internet ? static_cast<const TAnbieter&>(daten.Internet)
@@ -54,8 +54,8 @@ int BefehlInfo(TKontext& kontext, TArgumente& argumente) {
     const TTarifraster raster =
         TarifRaster(tagEintrag == TagWerktag ? tarif.Werktag : tarif.Wochenende, tarif.Takt);
     for (const TTarifzeitZeile& z : raster.Zeilen)
-        Ausgeben(kontext.Aus,
-                 z.Tarifzeit + "\t" + z.Beginn + "\t" + z.Ende + "\t" + z.Kosten + "\t" + z.Pro + "\n");
+        Ausgeben(kontext.Aus, z.Tarifzeit + "\t" + z.Beginn + "\t" + z.Ende + "\t" + z.Kosten +
+                                  "\t" + z.Pro + "\n");
     if (!raster.Fehler.empty())
         throw TArbeitsFehler(raster.Fehler);
     return 0;

@@ -694,9 +694,9 @@ void TForm1::UpdateBeendet(const TUpdateErgebnis& ergebnis) {
     if (ergebnis.Befund == TUpdateBefund::Update && UpdateAktion)
         UpdateAktion->setVisible(true);
     if (ergebnis.Befund == TUpdateBefund::Aktuell)
-        Umgebung.Dialoge->Meldung(this, {QMessageBox::Information,
-                                         QString::fromLatin1(TitelHinweis),
-                                         QString::fromLatin1(MeldungKeinUpdate)});
+        Umgebung.Dialoge->Meldung(this,
+                                  {QMessageBox::Information, QString::fromLatin1(TitelHinweis),
+                                   QString::fromLatin1(MeldungKeinUpdate)});
 }
 
 void TForm1::btnUpdateClick() {

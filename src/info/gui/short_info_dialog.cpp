@@ -62,8 +62,8 @@ void ZeilenSchreiben(QTableWidget* raster, const std::vector<TTarifzeitZeile>& z
     raster->setRowCount(static_cast<int>(zeilen.size()));
     for (int r = 0; r < static_cast<int>(zeilen.size()); ++r) {
         const TTarifzeitZeile& z = zeilen[static_cast<std::size_t>(r)];
-        const std::array<const std::string*, 5> texte{&z.Tarifzeit, &z.Beginn, &z.Ende,
-                                                      &z.Kosten, &z.Pro};
+        const std::array<const std::string*, 5> texte{&z.Tarifzeit, &z.Beginn, &z.Ende, &z.Kosten,
+                                                      &z.Pro};
         for (int k = 0; k < static_cast<int>(texte.size()); ++k)
             raster->setItem(r, k,
                             new QTableWidgetItem(ZuQString(*texte[static_cast<std::size_t>(k)])));
@@ -208,8 +208,7 @@ void TdlgKurzinfo::pcZeitChange() {
 }
 
 void TdlgKurzinfo::lblHomepageClick() {
-    const std::string homepage =
-        AusQString(memKurzinfo->document()->findBlockByNumber(1).text());
+    const std::string homepage = AusQString(memKurzinfo->document()->findBlockByNumber(1).text());
     const auto adresse = HomepageAdresse(homepage);
     if (!adresse) {
         Dialoge.Hinweis(this, ZuQString(MeldungHomepageAbgelehnt + homepage));

@@ -138,8 +138,8 @@ TdlgAbout::TdlgAbout(QWidget* eltern, const std::string& datenstand, const std::
     fett.setBold(true);
     edKontakt->setFont(fett);
     spalte->addWidget(edKontakt);
-    spalte->addWidget(FetteZeile(QStringLiteral("Neue Versionen und Tarifdaten gibt es auf:"),
-                                 gruppe));
+    spalte->addWidget(
+        FetteZeile(QStringLiteral("Neue Versionen und Tarifdaten gibt es auf:"), gruppe));
     lblURL = FetteZeile(ZuQString(homepage), gruppe);
     lblURL->setObjectName(QStringLiteral("lblURL"));
     QPalette blau = lblURL->palette();

@@ -46,8 +46,9 @@ bool TUpdateAbruf::Starten(const std::string& server, const std::string& version
     anfrage.setRawHeader("Accept", Annahme);
     if (!IstWebAdresse(adresse)) {
         // Reported from the event loop like every other end of a check.
-        QTimer::singleShot(0, this,
-                           [this] { Melden({TUpdateBefund::Nichts, GrundNichtErreichbar}); });
+        QTimer::singleShot(0, this, [this] {
+            Melden({TUpdateBefund::Nichts, GrundNichtErreichbar});
+        });
         return true;
     }
     Laufend = Netz->get(anfrage);
@@ -81,9 +82,9 @@ void TUpdateAbruf::AntwortAuswerten() {
         ergebnis.Grund = GrundNichtErreichbar; // the connection broke off during the body
     } else {
         const QByteArray daten = antwort->readAll();
-        ergebnis.Befund = UpdateVergleichen(std::string_view(daten.constData(),
-                                                             static_cast<std::size_t>(daten.size())),
-                                            Version, Datenstand);
+        ergebnis.Befund = UpdateVergleichen(
+            std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())), Version,
+            Datenstand);
         if (ergebnis.Befund == TUpdateBefund::KeineUpdateDatei)
             ergebnis.Grund = GrundKeineUpdateDatei;
     }

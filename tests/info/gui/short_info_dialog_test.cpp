@@ -63,7 +63,8 @@ private:
                             const std::function<void(TdlgKurzinfo&)>& pruefen) {
         int zeile = -1;
         for (std::size_t r = 0; r < f.Tabellenzeilen.size(); ++r)
-            if (f.Tabellenzeilen[r].Internet == internet && f.Tabellenzeilen[r].Anbieter == anbieter)
+            if (f.Tabellenzeilen[r].Internet == internet &&
+                f.Tabellenzeilen[r].Anbieter == anbieter)
                 zeile = static_cast<int>(r);
         if (zeile < 0)
             return false;
@@ -123,10 +124,11 @@ private slots:
         const int telekom = f->Daten().Festnetz.IndexOf("Deutsche Telekom (ISDN)");
         const bool geoeffnet = Doppelklick(*f, false, telekom, [&](TdlgKurzinfo& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("Kurzinformation - Deutsche Telekom (ISDN)"));
-            QCOMPARE(d.findChild<QPlainTextEdit*>(QStringLiteral("memKurzinfo"))->toPlainText(),
-                     QStringLiteral("Deutsche Telekom (ISDN)\nhttp://telekom.example.com/\n01033\n"
-                                    "0800 5550100\nist nicht erforderlich!\nCall-by-Call\n\n"
-                                    "Referenzanbieter: Standardtarif im Zeittakt, ISDN-Anschluss."));
+            QCOMPARE(
+                d.findChild<QPlainTextEdit*>(QStringLiteral("memKurzinfo"))->toPlainText(),
+                QStringLiteral("Deutsche Telekom (ISDN)\nhttp://telekom.example.com/\n01033\n"
+                               "0800 5550100\nist nicht erforderlich!\nCall-by-Call\n\n"
+                               "Referenzanbieter: Standardtarif im Zeittakt, ISDN-Anschluss."));
             QCOMPARE(Beschriftung(d, "Label1"), QStringLiteral("Telefongesellschaft"));
             QCOMPARE(Beschriftung(d, "Label2"), QStringLiteral("Netzvorwahl"));
             QCOMPARE(Beschriftung(d, "Label5"), QStringLiteral("Tarif"));
@@ -144,10 +146,11 @@ private slots:
             QCOMPARE(zone->currentIndex(), 3);
             QCOMPARE(zeit->currentIndex(), 0);
             QCOMPARE(werktag->horizontalHeaderItem(3)->text(), QStringLiteral("Kosten"));
-            QCOMPARE(Zeilen(werktag),
-                     QStringList({"---|0 Uhr|7 Uhr|0.12|240 Sek.", "---|7 Uhr|9 Uhr|0.12|120 Sek.",
-                                  "---|9 Uhr|18 Uhr|0.12|90 Sek.", "---|18 Uhr|21 Uhr|0.12|120 Sek.",
-                                  "---|21 Uhr|24 Uhr|0.12|240 Sek."}));
+            QCOMPARE(
+                Zeilen(werktag),
+                QStringList({"---|0 Uhr|7 Uhr|0.12|240 Sek.", "---|7 Uhr|9 Uhr|0.12|120 Sek.",
+                             "---|9 Uhr|18 Uhr|0.12|90 Sek.", "---|18 Uhr|21 Uhr|0.12|120 Sek.",
+                             "---|21 Uhr|24 Uhr|0.12|240 Sek."}));
             QCOMPARE(wochenende->rowCount(), 0);
 
             // Another zone refills the open tab only; the other fills when opened.
@@ -237,7 +240,8 @@ private slots:
 
         TAnbieterDaten alpha;
         alpha.Name = "Alpha";
-        alpha.Tarife.assign(TarifzeilenFestnetz, TTarife{"60#60", "", "01#0008#0.02#0824#x#", "", ""});
+        alpha.Tarife.assign(TarifzeilenFestnetz,
+                            TTarife{"60#60", "", "01#0008#0.02#0824#x#", "", ""});
         const TFestnetzAnbieter festnetz({alpha});
         TdlgKurzinfo d(nullptr, festnetz, 0, {QStringLiteral("Ort"), QStringLiteral("Nah")}, 1, 0,
                        Dialoge);
@@ -245,7 +249,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QCOMPARE(Zeilen(d.findChild<QTableWidget*>(QStringLiteral("sgWerktag"))),
                  QStringList{QStringLiteral("---|0 Uhr|8 Uhr|0.0200|Minute")});
-        QCOMPARE(Dialoge.Texte(), QStringList{QStringLiteral("'x' is not a valid floating point value")});
+        QCOMPARE(Dialoge.Texte(),
+                 QStringList{QStringLiteral("'x' is not a valid floating point value")});
         // A home page that is no web address is refused with a note.
         QTest::mouseClick(d.findChild<QLabel*>(QStringLiteral("lblHomepage")), Qt::LeftButton);
         QVERIFY(Dialoge.Urls.empty());

@@ -37,7 +37,9 @@ public:
             }
         });
     }
-    QString Adresse() const { return QStringLiteral("http://127.0.0.1:%1").arg(Server.serverPort()); }
+    QString Adresse() const {
+        return QStringLiteral("http://127.0.0.1:%1").arg(Server.serverPort());
+    }
     QByteArray Gelesen;
 
 private:
@@ -45,8 +47,9 @@ private:
 };
 
 QByteArray Http(const QByteArray& status, const QByteArray& inhalt) {
-    return "HTTP/1.1 " + status + "\r\nContent-Type: text/plain\r\nContent-Length: " +
-           QByteArray::number(inhalt.size()) + "\r\nConnection: close\r\n\r\n" + inhalt;
+    return "HTTP/1.1 " + status +
+           "\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(inhalt.size()) +
+           "\r\nConnection: close\r\n\r\n" + inhalt;
 }
 
 } // namespace
@@ -98,17 +101,18 @@ private slots:
         QTest::addColumn<QString>("notiz");
         const QByteArray datum = "20261201";
         const QString keinUpdate = QStringLiteral("Kein neues Update vorhanden!");
-        QTest::newRow("neuere Version") << Http("200 OK", "1.00.21\r\n" + datum + "\r\n") << true
-                                        << QString() << QString();
-        QTest::newRow("neue Daten") << Http("200 OK", "1.00.20d\r\n20270101\r\n") << true
-                                    << QString() << QString();
+        QTest::newRow("neuere Version")
+            << Http("200 OK", "1.00.21\r\n" + datum + "\r\n") << true << QString() << QString();
+        QTest::newRow("neue Daten")
+            << Http("200 OK", "1.00.20d\r\n20270101\r\n") << true << QString() << QString();
         QTest::newRow("gleich") << Http("200 OK", "1.00.20d\r\n" + datum + "\r\n") << false
                                 << keinUpdate << QString();
         QTest::newRow("leer") << Http("200 OK", "") << false << QString() << QString();
         QTest::newRow("404") << Http("404 Not Found", "1.00.21\r\n" + datum + "\r\n") << false
                              << QString() << QStringLiteral("Update-Server meldet HTTP-Status 404");
-        QTest::newRow("Fehlerseite") << Http("200 OK", "<html>Anmelden</html>") << false
-                                     << QString() << QStringLiteral("Antwort ist keine Update-Datei");
+        QTest::newRow("Fehlerseite")
+            << Http("200 OK", "<html>Anmelden</html>") << false << QString()
+            << QStringLiteral("Antwort ist keine Update-Datei");
         QTest::newRow("keine Antwort") << QByteArray() << false << QString()
                                        << QStringLiteral("Update-Server antwortet nicht");
     }
@@ -180,15 +184,15 @@ private slots:
             gesehen = true;
             auto* ok = d->findChild<QPushButton*>(QStringLiteral("btnOK"));
             [&] {
-            const auto text = [d](const char* name) {
-                return d->findChild<QLabel*>(QString::fromLatin1(name))->text();
-            };
-            QCOMPARE(d->windowTitle(), QStringLiteral("Brisomat"));
-            QCOMPARE(text("lblVersion"), QStringLiteral("Version 1.00.20d Beta"));
-            QCOMPARE(text("lblProgrammdatum"), QStringLiteral("Programm: 30.04.2006"));
-            QCOMPARE(text("lblDatenstand"), QStringLiteral("Daten: 01.12.2026"));
-            QCOMPARE(d->focusWidget(), ok); // the focus it gets when it becomes active
-            QTest::mouseClick(d->findChild<QLabel*>(QStringLiteral("lblURL")), Qt::LeftButton);
+                const auto text = [d](const char* name) {
+                    return d->findChild<QLabel*>(QString::fromLatin1(name))->text();
+                };
+                QCOMPARE(d->windowTitle(), QStringLiteral("Brisomat"));
+                QCOMPARE(text("lblVersion"), QStringLiteral("Version 1.00.20d Beta"));
+                QCOMPARE(text("lblProgrammdatum"), QStringLiteral("Programm: 30.04.2006"));
+                QCOMPARE(text("lblDatenstand"), QStringLiteral("Daten: 01.12.2026"));
+                QCOMPARE(d->focusWidget(), ok); // the focus it gets when it becomes active
+                QTest::mouseClick(d->findChild<QLabel*>(QStringLiteral("lblURL")), Qt::LeftButton);
             }(); // checked apart, so that a failure still closes the dialog
             QTest::mouseClick(ok, Qt::LeftButton);
         });
