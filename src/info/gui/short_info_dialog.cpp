@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
@@ -20,13 +21,12 @@ constexpr int Breite = 437;
 constexpr int Hoehe = 343;
 constexpr int MemoBreite = 269;
 constexpr int MemoHoehe = 221;
+constexpr int MemoLinks = 130; // room for the longest label, "Telefongesellschaft"
 constexpr int RasterZeilenhoehe = 16;
 constexpr std::array<int, 5> Spaltenbreiten{91, 50, 50, 82, 63};
 // Label1, lblHomepage and Label2 to Label5 stand beside the memo's first six lines,
-// Label7 beside the notes (fixed network) or the charges (internet).
+// Label7 beside its last, the notes.
 constexpr std::size_t ErsteZeilen = 6;
-constexpr int NotizZeileFestnetz = 8;
-constexpr int NotizZeileInternet = 7;
 constexpr int TabWerktage = 0;
 
 QTableWidget* Raster(QWidget* seite, const char* name) {
@@ -109,30 +109,20 @@ TdlgKurzinfo::TdlgKurzinfo(QWidget* eltern, const TAnbieter& liste, int anbieter
 void TdlgKurzinfo::AnbieterSeiteAufbauen(QWidget* seite, bool internet) {
     auto* gruppe = new QGroupBox(seite);
     auto* layout = new QVBoxLayout(seite);
-    layout->setContentsMargins(6, 4, 6, 6);
+    layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(gruppe);
     memKurzinfo = new QPlainTextEdit(gruppe);
     memKurzinfo->setObjectName(QStringLiteral("memKurzinfo"));
     memKurzinfo->setReadOnly(true);
-    memKurzinfo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memKurzinfo->setGeometry(Breite - 16 - 12 - 6 - MemoBreite - 12, 14, MemoBreite, MemoHoehe);
+    memKurzinfo->setGeometry(MemoLinks, 14, MemoBreite, MemoHoehe);
 
     const std::vector<std::string> texte = KurzinfoBeschriftungen(internet);
     const char* namen[] = {"Label1", "lblHomepage", "Label2", "Label3",
                            "Label4", "Label5",      "Label7"};
-    // The labels stand at the heights of the memo's lines.
-    const int zeilenhoehe = memKurzinfo->fontMetrics().lineSpacing();
-    const int oben = memKurzinfo->y() + memKurzinfo->frameWidth() +
-                     static_cast<int>(memKurzinfo->document()->documentMargin());
-    const int links = 4;
-    const int breite = memKurzinfo->x() - links - 8;
     for (std::size_t i = 0; i < Beschriftungen.size(); ++i) {
-        const int zeile = i < ErsteZeilen ? static_cast<int>(i)
-                                          : (internet ? NotizZeileInternet : NotizZeileFestnetz);
         auto* label = new QLabel(ZuQString(texte[i]), gruppe);
         label->setObjectName(QString::fromLatin1(namen[i]));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setGeometry(links, oben + zeile * zeilenhoehe, breite, zeilenhoehe);
         Beschriftungen[i] = label;
     }
     lblHomepage = Beschriftungen[1];
@@ -183,7 +173,23 @@ void TdlgKurzinfo::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (!Gefuellt) {
         Gefuellt = true;
+        BeschriftungenAusrichten();
         cbxTZoneChange();
+    }
+}
+
+// Each label stands at the height of its memo line, found once the memo knows its width
+// and has wrapped its lines.
+void TdlgKurzinfo::BeschriftungenAusrichten() {
+    const QTextDocument* text = memKurzinfo->document();
+    const int letzte = text->blockCount() - 1;
+    const int links = 2;
+    const int breite = MemoLinks - links - 6;
+    for (std::size_t i = 0; i < Beschriftungen.size(); ++i) {
+        const int zeile = i < ErsteZeilen ? static_cast<int>(i) : letzte;
+        const QRect ort = memKurzinfo->cursorRect(QTextCursor(text->findBlockByNumber(zeile)));
+        const int y = memKurzinfo->y() + memKurzinfo->viewport()->y() + ort.y();
+        Beschriftungen[i]->setGeometry(links, y, breite, ort.height());
     }
 }
 

@@ -36,6 +36,7 @@ protected:
 
 private:
     void AnbieterSeiteAufbauen(QWidget* seite, bool internet);
+    void BeschriftungenAusrichten();
     void TarifSeiteAufbauen(QWidget* seite);
     void FormCreate(const QStringList& zonen, int zone, int tag);
     void KopfzeilenSchreiben();

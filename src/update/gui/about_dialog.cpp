@@ -10,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -51,12 +50,27 @@ private:
     QFont Schrift;
 };
 
+// The program's window icon, or a navy tile with the initial while it has none.
 QLabel* Programmsymbol(QWidget* eltern) {
     auto* symbol = new QLabel(eltern);
-    const QIcon bild = QApplication::windowIcon().isNull()
-                           ? eltern->style()->standardIcon(QStyle::SP_ComputerIcon)
-                           : QApplication::windowIcon();
-    symbol->setPixmap(bild.pixmap(SymbolGroesse, SymbolGroesse));
+    QPixmap bild(SymbolGroesse, SymbolGroesse);
+    if (!QApplication::windowIcon().isNull()) {
+        bild = QApplication::windowIcon().pixmap(SymbolGroesse, SymbolGroesse);
+    } else {
+        bild.fill(Qt::transparent);
+        QPainter maler(&bild);
+        maler.setRenderHint(QPainter::Antialiasing);
+        maler.setBrush(Marineblau);
+        maler.setPen(Qt::NoPen);
+        maler.drawRoundedRect(QRectF(1, 1, SymbolGroesse - 2, SymbolGroesse - 2), 6, 6);
+        QFont schrift(QStringLiteral("Times New Roman"));
+        schrift.setPixelSize(24);
+        schrift.setBold(true);
+        maler.setFont(schrift);
+        maler.setPen(Qt::white);
+        maler.drawText(bild.rect(), Qt::AlignCenter, QStringLiteral("B"));
+    }
+    symbol->setPixmap(bild);
     symbol->setFixedSize(SymbolGroesse, SymbolGroesse);
     return symbol;
 }

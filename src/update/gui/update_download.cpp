@@ -32,6 +32,14 @@ TUpdateAbruf::TUpdateAbruf(QObject* eltern)
     });
 }
 
+// A check still running when its window goes ends without a report.
+TUpdateAbruf::~TUpdateAbruf() {
+    if (Laufend) {
+        Laufend->disconnect(this);
+        Laufend->abort();
+    }
+}
+
 bool TUpdateAbruf::Starten(const std::string& server, const std::string& version,
                            const std::string& datenstand) {
     if (Laufend)

@@ -29,6 +29,7 @@ public:
     static constexpr qint64 HoechstGroesse = 64 * 1024;
 
     explicit TUpdateAbruf(QObject* eltern = nullptr);
+    ~TUpdateAbruf() override;
     void ZeitlimitSetzen(int ms) { ZeitlimitMs = ms; }
     // Fetches "/brisom/update.dat" below the server's base URL (http or https) and compares
     // it with the version and the data date; false, and nothing started, while one runs.
