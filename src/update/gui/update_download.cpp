@@ -54,7 +54,9 @@ bool TUpdateAbruf::Starten(const std::string& server, const std::string& version
     anfrage.setRawHeader("Accept", Annahme);
     if (!IstWebAdresse(adresse)) {
         // Reported from the event loop like every other end of a check.
+        Abgewiesen = true;
         QTimer::singleShot(0, this, [this] {
+            Abgewiesen = false;
             Melden({TUpdateBefund::Nichts, GrundNichtErreichbar});
         });
         return true;

@@ -35,7 +35,7 @@ public:
     // it with the version and the data date; false, and nothing started, while one runs.
     bool Starten(const std::string& server, const std::string& version,
                  const std::string& datenstand);
-    bool Laeuft() const { return Laufend != nullptr; }
+    bool Laeuft() const { return Laufend != nullptr || Abgewiesen; }
 
 signals:
     void Beendet(const brisomat::TUpdateErgebnis& ergebnis);
@@ -50,6 +50,7 @@ private:
     int ZeitlimitMs = VorgabeZeitlimitMs;
     bool ZeitAbgelaufen = false;
     bool ZuGross = false;
+    bool Abgewiesen = false; // an address that is no web address, reported from the loop
     std::string Version;
     std::string Datenstand;
 };
