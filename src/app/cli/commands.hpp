@@ -17,5 +17,7 @@ int BefehlCost(TKontext& kontext, TArgumente& argumente);
 int BefehlReport(TKontext& kontext, TArgumente& argumente);
 int BefehlZone(TKontext& kontext, TArgumente& argumente);
 int BefehlDialString(TKontext& kontext, TArgumente& argumente);
+int BefehlInfo(TKontext& kontext, TArgumente& argumente);
+int BefehlCheckUpdate(TKontext& kontext, TArgumente& argumente);
 
 } // namespace brisomat::cli

@@ -33,6 +33,8 @@ constexpr std::array Befehle{
     TBefehlEintrag{"report", BefehlReport},
     TBefehlEintrag{"zone", BefehlZone},
     TBefehlEintrag{"dial-string", BefehlDialString},
+    TBefehlEintrag{"info", BefehlInfo},
+    TBefehlEintrag{"check-update", BefehlCheckUpdate},
 };
 
 // The usage text names the commands of the table above.

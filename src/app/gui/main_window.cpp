@@ -9,6 +9,8 @@
 #include "data/version.hpp"
 #include "dialing/zone_detection.hpp"
 #include "phonebook/gui/phone_book_dialog.hpp"
+#include "info/gui/short_info_dialog.hpp"
+#include "update/gui/about_dialog.hpp"
 #include "ratetable/clock_digits.hpp"
 #include "ratetable/homepage.hpp"
 #include "report/gui/evaluation_dialog.hpp"
@@ -103,6 +105,7 @@ TForm1::TForm1(const TProgrammUmgebung& umgebung, QWidget* parent)
     connect(SekTimer, &QTimer::timeout, this, &TForm1::SekTimerTimer);
 
     FormCreate();
+    InfoBefehleVerbinden();
     SekTimer->start();
 }
 
@@ -775,6 +778,97 @@ void TForm1::mmiEinstellungenClick() {
     // Colours and billing texts follow the written options at once, not at the next minute.
     if (angenommen)
         TabelleBerechnenExecute();
+}
+
+// The provider information, the update check and the program information; the check
+// runs once at start when the settings ask for it.
+void TForm1::InfoBefehleVerbinden() {
+    sgTabelle->KurzinformationenAnbieten(true);
+    connect(sgTabelle, &TTarifTabelle::KurzinformationenAnzeigen, this,
+            &TForm1::pmiKurzinformationenClick);
+    connect(sgTabelle, &QTableWidget::cellDoubleClicked, this, [this](int zeile, int) {
+        const auto& zeilen = sgTabelle->Zeilen();
+        if (zeile >= 0 && zeile < static_cast<int>(zeilen.size()))
+            pmiKurzinformationenClick(zeilen[static_cast<std::size_t>(zeile)].Internet,
+                                      zeilen[static_cast<std::size_t>(zeile)].Anbieter);
+    });
+    mmiUpdate->setEnabled(true);
+    connect(mmiUpdate, &QAction::triggered, this, &TForm1::mmiUpdateClick);
+    mmiInfo->setEnabled(true);
+    connect(mmiInfo, &QAction::triggered, this, &TForm1::mmiInfoClick);
+    connect(btnUpdate, &QPushButton::clicked, this, &TForm1::btnUpdateClick);
+    UpdateAktion = nullptr;
+    for (QAction* aktion : tbMain->actions())
+        if (tbMain->widgetForAction(aktion) == btnUpdate)
+            UpdateAktion = aktion;
+    UpdateAbruf = new TUpdateAbruf(this);
+    connect(UpdateAbruf, &TUpdateAbruf::Beendet, this, &TForm1::UpdateBeendet);
+    if (Parameter.Update)
+        UpdatePruefen(false);
+}
+
+// The provider the row was computed from; a row without one opens nothing.
+void TForm1::pmiKurzinformationenClick(bool internet, int anbieter) {
+    const TAnbieter& liste = Liste(internet);
+    if (anbieter < 0 || anbieter >= liste.Count())
+        return;
+    QStringList zonen; // without the last item, the internet entry
+    for (int i = 0; i + 1 < cbxTarif->count(); ++i)
+        zonen << cbxTarif->itemText(i);
+    try {
+        TdlgKurzinfo dialog(this, liste, anbieter, zonen, cbxTarif->currentIndex(),
+                            cbxTag->currentIndex(), *Umgebung.Dialoge);
+        dialog.exec();
+    } catch (const EConvertError& e) {
+        Umgebung.Dialoge->Fehler(this, ZuQString(e.what()));
+    }
+}
+
+void TForm1::mmiUpdateClick() {
+    UpdatePruefen(true);
+}
+
+// A check while one runs is ignored.
+void TForm1::UpdatePruefen(bool vomBenutzer) {
+    if (UpdateAbruf->Laeuft())
+        return;
+    UpdateVomBenutzer = vomBenutzer;
+    UpdateAbruf->Starten(Ini->ReadString(Einstellung::UpdateServer), ProgrammVersion,
+                         Datenbestand.Festnetz.GetDatenstand());
+}
+
+// A check that failed leaves a note in the status bar when the user asked for it, and
+// says nothing at start.
+void TForm1::UpdateBeendet(const TUpdateErgebnis& ergebnis) {
+    if (!ergebnis.Grund.empty()) {
+        if (UpdateVomBenutzer)
+            stbPanel0->setText(ZuQString(ergebnis.Grund));
+        return;
+    }
+    if (ergebnis.Befund == TUpdateBefund::Update && UpdateAktion)
+        UpdateAktion->setVisible(true);
+    if (ergebnis.Befund == TUpdateBefund::Aktuell)
+        Umgebung.Dialoge->Meldung(this,
+                                  {QMessageBox::Information, QString::fromLatin1(TitelHinweis),
+                                   QString::fromLatin1(MeldungKeinUpdate)});
+}
+
+void TForm1::btnUpdateClick() {
+    const std::string homepage = Ini->ReadString(Einstellung::Homepage);
+    const auto adresse = HomepageAdresse(homepage);
+    if (adresse)
+        Umgebung.Dialoge->UrlOeffnen(QUrl(ZuQString(*adresse), QUrl::StrictMode));
+    else
+        Umgebung.Dialoge->Hinweis(this, ZuQString(MeldungHomepageAbgelehnt + homepage));
+    if (UpdateAktion)
+        UpdateAktion->setVisible(false);
+}
+
+void TForm1::mmiInfoClick() {
+    TdlgAbout dialog(this, Datenbestand.Festnetz.GetDatenstand(),
+                     Ini->ReadString(Einstellung::Homepage),
+                     Ini->ReadString(Einstellung::Herausgeberhinweis), *Umgebung.Dialoge);
+    dialog.exec();
 }
 
 } // namespace brisomat

@@ -16,6 +16,7 @@
 #include "ratetable/rate_table.hpp"
 #include "settings/gui/settings_dialog.hpp"
 #include "settings/ini_file.hpp"
+#include "update/gui/update_download.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -124,6 +125,13 @@ private:
     void mmiAuswhlenClick();
     void mmiEinstellungenClick();
     TTelcoPoolDialog::TQuellen EinstellungsQuellen();
+    void pmiKurzinformationenClick(bool internet, int anbieter);
+    void mmiUpdateClick();
+    void btnUpdateClick();
+    void mmiInfoClick();
+    void InfoBefehleVerbinden();
+    void UpdatePruefen(bool vomBenutzer);
+    void UpdateBeendet(const TUpdateErgebnis& ergebnis);
     void AuslandSetzen(bool ausland);
     void TelefonlisteFuellen();
     void AdressbuchSpeichern();
@@ -134,6 +142,9 @@ private:
     TVorwahlliste Vorwahlliste;
     std::unique_ptr<TAdressbuch> Adressbuch;
     TAnrufsteuerung* Anrufsteuerung;
+    TUpdateAbruf* UpdateAbruf; // the update check's download
+    QAction* UpdateAktion;     // shows and hides btnUpdate in the tool bar
+    bool UpdateVomBenutzer = false;
     TParameter Parameter;
     TFensterZustand Fenster;
     std::string Datenverzeichnis;
