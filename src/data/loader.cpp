@@ -125,8 +125,8 @@ bool FestnetzBlockLesen(const std::vector<std::string>& zeilen, std::size_t a,
         return false;
     d.Nummer = nummer;
     std::string name = TextNach("#", z(ZeileNummerName));
-    if (name == "Deutsche Telekom")
-        name += " (ISDN)";
+    if (name == TelekomImDatensatz)
+        name = TelekomName;
     d.Name = name;
     d.Netzvorwahl = z(ZeileNetzvorwahl);
     d.Hotline = z(ZeileHotline);
@@ -184,6 +184,27 @@ TLand LandLesen(const std::string& zeile, std::size_t index) {
 }
 
 } // namespace
+
+TAnbieter& TDatenbestand::Liste(bool internet) {
+    return internet ? static_cast<TAnbieter&>(Internet) : static_cast<TAnbieter&>(Festnetz);
+}
+
+const TAnbieter& TDatenbestand::Liste(bool internet) const {
+    return internet ? static_cast<const TAnbieter&>(Internet)
+                    : static_cast<const TAnbieter&>(Festnetz);
+}
+
+// `IndexOf` answers the last index for a name it does not know, so its answer is checked.
+int TDatenbestand::AnbieterIndex(bool internet, const std::string& name) const {
+    const TAnbieter& liste = Liste(internet);
+    const int i = liste.IndexOf(name);
+    if (i < 0)
+        return -1;
+    const TAnbieterDaten& d = liste.Eintrag(i);
+    if (d.Name == name || d.Name + " (" + d.Namenszusatz + ")" == name)
+        return i;
+    return -1;
+}
 
 std::vector<std::string> ZeilenTeilen(const std::string& stream) {
     std::vector<std::string> zeilen;

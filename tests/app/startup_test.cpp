@@ -30,12 +30,6 @@ TEST(Auswahl, NachPositionMitKurzemUndFehlendemWert) {
     EXPECT_EQ(AuswahlText(liste), "10100");
 }
 
-TEST(Tagtyp, WochenendeNurSamstagUndSonntag) {
-    const int erwartet[7] = {1, 0, 0, 0, 0, 0, 1};
-    for (int tag = 0; tag < 7; ++tag)
-        EXPECT_EQ(TagAusWochentag(tag), erwartet[tag]) << tag;
-}
-
 class StartOrdnerTest : public ::testing::Test {
 protected:
     void SetUp() override {

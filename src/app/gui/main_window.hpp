@@ -10,6 +10,7 @@
 #include "ratetable/gui/digital_clock.hpp"
 #include "ratetable/gui/rate_table_view.hpp"
 #include "ratetable/rate_table.hpp"
+#include "ratetable/realtime.hpp"
 #include "settings/ini_file.hpp"
 
 #include <QCheckBox>
@@ -81,9 +82,7 @@ private:
     void EingabefeldAufbauen(QWidget* panel);
     void StatusleisteAufbauen();
     void TabelleVerbinden();
-    void TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag);
-    TAnbieter& ListeDerTabelle();
-    TAnbieter& Liste(bool internet);
+    void EchtzeitAnwenden(const TEchtzeitStand& stand);
     void cbEchtzeitClick();
     void cbxTagChange();
     void cbxUhrzeitChange();
