@@ -2,6 +2,7 @@
 // the stream the reader supplies zero bits, but a stream consumed further than the reader's
 // 16-bit look-ahead past its end is damaged.
 #include "container/lh5_format.hpp"
+#include "container/little_endian.hpp"
 #include "container/lzh.hpp"
 
 #include <algorithm>
@@ -361,10 +362,7 @@ struct TEntpacker {
 std::int32_t GroesseLesen(std::string_view komprimat) {
     if (komprimat.size() < GroessenFeld)
         Defekt();
-    std::uint32_t wert = 0;
-    for (std::size_t i = GroessenFeld; i-- > 0;)
-        wert = (wert << 8) | static_cast<std::uint8_t>(komprimat[i]);
-    return static_cast<std::int32_t>(wert);
+    return static_cast<std::int32_t>(LeseLE(komprimat.data(), GroessenFeld));
 }
 
 } // namespace

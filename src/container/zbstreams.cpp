@@ -1,7 +1,9 @@
 #include "container/zbstreams.hpp"
 
 #include "container/blowfish.hpp"
+#include "container/little_endian.hpp"
 #include "container/lzh.hpp"
+#include "data/codepage.hpp"
 
 #include <algorithm>
 #include <array>
@@ -12,25 +14,6 @@ namespace brisomat {
 
 namespace {
 
-// Windows-1252 case folding: A-Z, the accented capitals 0xC0-0xDE except the multiplication
-// sign, and the pairs S/s, OE/oe, Z/z with caron and Y with diaeresis.
-unsigned char Klein(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return static_cast<unsigned char>(c + 0x20);
-    switch (c) {
-    case 0x8A:
-        return 0x9A;
-    case 0x8C:
-        return 0x9C;
-    case 0x8E:
-        return 0x9E;
-    case 0x9F:
-        return 0xFF;
-    default:
-        return c;
-    }
-}
-
 // Reads the little-endian fields of the collection image; running past its end is damage.
 class TAbbildLeser {
 public:
@@ -40,9 +23,7 @@ public:
     std::uint32_t Zahl(std::size_t bytes) {
         if (!Rest(bytes))
             throw ECorruptFile();
-        std::uint32_t wert = 0;
-        for (std::size_t i = bytes; i-- > 0;)
-            wert = (wert << 8) | static_cast<unsigned char>(Abbild[Pos + i]);
+        const std::uint32_t wert = LeseLE(Abbild.data() + Pos, bytes);
         Pos += bytes;
         return wert;
     }
@@ -87,7 +68,8 @@ std::string StreamLesen(std::istream& in) {
 
 bool TOhneGrossKlein::operator()(const std::string& a, const std::string& b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return Klein(static_cast<unsigned char>(x)) < Klein(static_cast<unsigned char>(y));
+        return KleinCp1252(static_cast<unsigned char>(x)) <
+               KleinCp1252(static_cast<unsigned char>(y));
     });
 }
 
