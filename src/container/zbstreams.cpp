@@ -22,7 +22,7 @@ public:
     bool Rest(std::size_t n) const { return n <= Abbild.size() - Pos; }
     std::uint32_t Zahl(std::size_t bytes) {
         if (!Rest(bytes))
-            throw ECorruptFile();
+            throw ECorruptFile(TDefektGrund::AbbildZuEnde);
         const std::uint32_t wert = LeseLE(Abbild.data() + Pos, bytes);
         Pos += bytes;
         return wert;
@@ -30,7 +30,7 @@ public:
     std::int32_t Int32() { return static_cast<std::int32_t>(Zahl(4)); }
     std::string Bytes(std::size_t n) {
         if (!Rest(n))
-            throw ECorruptFile();
+            throw ECorruptFile(TDefektGrund::AbbildZuEnde);
         std::string teil = Abbild.substr(Pos, n);
         Pos += n;
         return teil;
@@ -92,7 +92,7 @@ void TZbStreams::LoadFromStream(std::istream& in) {
 // is read leaves the collection as it was; later damage leaves it empty.
 void TZbStreams::LoadFromBytes(const std::string& bytes) {
     if (bytes.size() < MarkenLaenge)
-        Defekt();
+        Defekt(TDefektGrund::MarkenFehlen);
     const bool komprimiert = bytes[0] == MarkeKomprimiert;
     const bool verschluesselt = bytes[1] == MarkeVerschluesselt;
     std::string nutzdaten = bytes.substr(MarkenLaenge);
@@ -102,18 +102,18 @@ void TZbStreams::LoadFromBytes(const std::string& bytes) {
         try {
             BlowfishDecryptStream(nutzdaten, schluessel);
         } catch (const std::exception&) {
-            Defekt();
+            Defekt(TDefektGrund::Entschluesselung);
         }
     }
     const std::string abbild = Entpacken(std::move(nutzdaten), komprimiert);
     if (!SignaturStimmt(abbild))
-        Defekt();
+        Defekt(TDefektGrund::Signatur);
     Clear();
     try {
         VerzeichnisLesen(abbild);
-    } catch (const ECorruptFile&) {
+    } catch (const ECorruptFile& e) {
         Clear();
-        Defekt();
+        Defekt(e.Grund);
     }
     Key = schluessel;
     Compressed = komprimiert;
@@ -126,8 +126,8 @@ std::string TZbStreams::Entpacken(std::string nutzdaten, bool komprimiert) {
     std::string abbild;
     try {
         LZHDecode(nutzdaten, abbild);
-    } catch (const ECorruptFile&) {
-        Defekt();
+    } catch (const ECorruptFile& e) {
+        Defekt(e.Grund); // the container reports the damage as its own, with the lh5 guard
     }
     return abbild;
 }
@@ -140,20 +140,20 @@ void TZbStreams::VerzeichnisLesen(const std::string& abbild) {
     leser.Bytes(sizeof ContainerSignatur);
     const std::int32_t anzahl = leser.Int32();
     if (anzahl < 0)
-        throw ECorruptFile();
+        throw ECorruptFile(TDefektGrund::AnzahlNegativ);
     for (std::int32_t i = 0; i < anzahl; ++i) {
         std::string name = leser.Bytes(leser.Zahl(2));
         const std::int32_t groesse = leser.Int32();
         if (groesse < 0)
-            throw ECorruptFile();
+            throw ECorruptFile(TDefektGrund::GroesseNegativ);
         Streams.emplace(std::move(name), leser.Bytes(static_cast<std::size_t>(groesse)));
     }
 }
 
-void TZbStreams::Defekt() {
+void TZbStreams::Defekt(TDefektGrund grund) {
     if (OnCorrupt)
         OnCorrupt(*this);
-    throw ECorruptFile();
+    throw ECorruptFile(grund);
 }
 
 void TZbStreams::GetStream(const std::string& name, std::string& target) const {
