@@ -34,6 +34,24 @@ constexpr std::size_t PatchZonen = 3;
 
 // Stream "Internet": 17 record lines, then "*" or a Sunday band string and a separator.
 constexpr std::size_t InternetZeilen = 17;
+// The lines of an internet record.
+constexpr std::size_t InternetZeileNummer = 0;
+constexpr std::size_t InternetZeileName = 1;
+constexpr std::size_t InternetZeileNamenszusatz = 2;
+constexpr std::size_t InternetZeileEinwahlnummer = 3;
+constexpr std::size_t InternetZeileAnmeldung = 4; // "0" when no registration is needed
+constexpr std::size_t InternetZeileBenutzername = 5;
+constexpr std::size_t InternetZeileKennwort = 6;
+constexpr std::size_t InternetZeileTakt = 7;
+constexpr std::size_t InternetZeileEntgelt = 8;
+constexpr std::size_t InternetZeileGrundgebuehr = 9;
+constexpr std::size_t InternetZeileFreistunden = 10;
+constexpr std::size_t InternetZeileHomepage = 11;
+constexpr std::size_t InternetZeileZusatzangabe = 12;
+constexpr std::size_t InternetZeileBesonderheiten = 13;
+constexpr std::size_t InternetZeileWerktag = 14;
+constexpr std::size_t InternetZeileWochenende = 15;
+constexpr std::size_t InternetZeileZusatzmerker = 16; // "1" sets the flag
 constexpr const char* Satzende = "*";
 
 // Stream "Laender": the countries start at this line.
@@ -255,23 +273,28 @@ TInternetAnbieter InternetAnbieterAusZeilen(const std::vector<std::string>& zeil
         TAnbieterDaten d;
         d.Internet = true;
         std::int64_t nummer = 0, freistunden = 0;
-        const bool lesbar = TryStrToInt64(z(0), nummer) && TryStrToInt64(z(10), freistunden) &&
+        const bool lesbar = TryStrToInt64(z(InternetZeileNummer), nummer) &&
+                            TryStrToInt64(z(InternetZeileFreistunden), freistunden) &&
                             nummer >= INT32_MIN && nummer <= INT32_MAX &&
                             freistunden >= INT32_MIN && freistunden <= INT32_MAX;
         d.Nummer = nummer;
-        d.Name = z(1);
-        d.Namenszusatz = z(2);
-        d.Einwahlnummer = z(3);
-        d.Anmeldung = z(4) != "0";
-        d.Benutzername = z(5);
-        d.Kennwort = z(6);
-        d.Grundgebuehr = z(9);
+        d.Name = z(InternetZeileName);
+        d.Namenszusatz = z(InternetZeileNamenszusatz);
+        d.Einwahlnummer = z(InternetZeileEinwahlnummer);
+        d.Anmeldung = z(InternetZeileAnmeldung) != "0";
+        d.Benutzername = z(InternetZeileBenutzername);
+        d.Kennwort = z(InternetZeileKennwort);
+        d.Grundgebuehr = z(InternetZeileGrundgebuehr);
         d.Freistunden = static_cast<std::int32_t>(freistunden);
-        d.Homepage = z(11);
-        d.Zusatzangabe = z(12);
-        d.Besonderheiten = z(13);
-        d.Zusatzmerker = z(16) == "1";
-        TTarife tarif{z(7), z(8), z(14), z(15), {}};
+        d.Homepage = z(InternetZeileHomepage);
+        d.Zusatzangabe = z(InternetZeileZusatzangabe);
+        d.Besonderheiten = z(InternetZeileBesonderheiten);
+        d.Zusatzmerker = z(InternetZeileZusatzmerker) == "1";
+        TTarife tarif{z(InternetZeileTakt),
+                      z(InternetZeileEntgelt),
+                      z(InternetZeileWerktag),
+                      z(InternetZeileWochenende),
+                      {}};
         const std::size_t nachSatz = i + InternetZeilen;
         if (nachSatz >= zeilen.size() || zeilen[nachSatz] == Satzende) {
             i = nachSatz + 1;
