@@ -1,6 +1,9 @@
 #include "data/loader.hpp"
 
+#include "container/scrambler.hpp"
+#include "container/zbstreams.hpp"
 #include "data/convert.hpp"
+#include "data/files.hpp"
 #include "data/text.hpp"
 
 #include <algorithm>
@@ -201,6 +204,13 @@ TLand LandLesen(const std::string& zeile, std::size_t index) {
     return land;
 }
 
+// One stream's lines; a stream the container lacks gives none.
+std::vector<std::string> StreamZeilenLaden(const TZbStreams& container, const char* name) {
+    std::string stream;
+    container.GetStream(name, stream);
+    return ZeilenTeilen(stream);
+}
+
 } // namespace
 
 TAnbieter& TDatenbestand::Liste(bool internet) {
@@ -324,6 +334,27 @@ TAusland LaenderAusZeilen(std::vector<std::string> zeilen, const std::string& he
     }
     ausland.Zeilen = std::move(zeilen);
     return ausland;
+}
+
+TDatenbestand DatenbestandLaden(const std::string& dateiPfad, const IUhr& uhr) {
+    TDatenbestand bestand;
+    std::optional<std::string> bytes = DateiLesen(dateiPfad);
+    if (!bytes)
+        return bestand;
+    // Unscrambled in memory: the file on disk is never rewritten.
+    UnscrambleBuffer(*bytes, StartschluesselAnbieter);
+    TZbStreams container;
+    try {
+        container.LoadFromBytes(*bytes);
+    } catch (const ECorruptFile&) {
+        return bestand;
+    }
+    const std::string heute = uhr.Jetzt().DatumText();
+    bestand.Festnetz =
+        FestnetzAnbieterAusZeilen(StreamZeilenLaden(container, StreamFestnetz), heute);
+    bestand.Internet = InternetAnbieterAusZeilen(StreamZeilenLaden(container, StreamInternet));
+    bestand.Laender = LaenderAusZeilen(StreamZeilenLaden(container, StreamLaender), heute);
+    return bestand;
 }
 
 } // namespace brisomat
