@@ -8,7 +8,7 @@ namespace {
 
 // Every byte of the code page: the capitals below fold to the small letters at the same
 // place, everything else (digits, ß, µ, ×, ÷, the small letters themselves) stays.
-TEST(Codepage, GrossKleinTabelleAllerBytes) {
+TEST(CaseFold, WholeUpperLowerTableOfTheCodePage) {
     const std::string gross = "ABCDEFGHIJKLMNOPQRSTUVWXYZ\x8A\x8C\x8E\x9F"
                               "\xC0\xC1\xC2\xC3\xC4\xC5\xC6\xC7\xC8\xC9\xCA\xCB\xCC\xCD\xCE\xCF"
                               "\xD0\xD1\xD2\xD3\xD4\xD5\xD6\xD8\xD9\xDA\xDB\xDC\xDD\xDE";
@@ -25,7 +25,7 @@ TEST(Codepage, GrossKleinTabelleAllerBytes) {
     }
 }
 
-TEST(Codepage, GleichOhneFall) {
+TEST(CaseFold, EqualIgnoringCase) {
     EXPECT_TRUE(GleichOhneFall("Fenstergr\xD6\xDF"
                                "e",
                                "FENSTERGR\xF6\xDF"

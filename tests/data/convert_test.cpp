@@ -24,7 +24,7 @@ TEST(Zahlen, GanzzahlenLesen) {
 }
 
 // A decimal-comma locale must not change how "0.05" reads or how amounts are written.
-TEST(Zahlen, DezimalpunktAuchUnterDeutschemGebietsschema) {
+TEST(Zahlen, DecimalPointUnderAGermanLocale) {
     const char* vorher = std::setlocale(LC_NUMERIC, nullptr);
     const std::string gemerkt = vorher ? vorher : "C";
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))

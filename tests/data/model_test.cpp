@@ -41,7 +41,7 @@ TEST(Anbieterliste, InternetIndexOfMitNamenszusatz) {
 }
 
 // Unlike IndexOf, the lookup by display name tells "not found" apart from the last record.
-TEST(Datenbestand, AnbieterNachAnzeigeNameOderMinusEins) {
+TEST(DataSet, ProviderByDisplayNameOrMinusOne) {
     TDatenbestand daten;
     daten.Festnetz = TFestnetzAnbieter({Anbieter("A"), Anbieter("Netz")});
     daten.Internet =

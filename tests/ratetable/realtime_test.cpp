@@ -7,14 +7,14 @@
 namespace brisomat {
 namespace {
 
-TEST(Echtzeit, TagEintragWochenendeNurSamstagUndSonntag) {
+TEST(RealTime, WeekendItemOnlyOnSaturdayAndSunday) {
     const int erwartet[7] = {1, 0, 0, 0, 0, 0, 1};
     for (int tag = 0; tag < 7; ++tag)
         EXPECT_EQ(TagAusWochentag(tag), erwartet[tag]) << tag;
 }
 
 // 13 to 19 December 2026 run from Sunday to Saturday.
-TEST(Echtzeit, StundeTagUndSonntagstypJeUhrzeit) {
+TEST(RealTime, HourDayItemAndSundayTypePerClockTime) {
     const struct {
         TZeitpunkt Jetzt;
         bool SonntagEigenerTag;

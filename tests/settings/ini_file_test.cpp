@@ -56,7 +56,7 @@ TEST_F(IniDateiTest, SchluesselOhneGrossKleinAuchBeiUmlauten) {
                                         "E=1\r\n[LCR]\r\nprefix=8\r\n");
 }
 
-TEST_F(IniDateiTest, YMitTremaPasstAufSeinenKleinbuchstaben) {
+TEST_F(IniDateiTest, YWithDiaeresisMatchesItsSmallLetter) {
     Schreiben("[\x9F]\r\nK\x9F=1\r\n");
     const TIniDatei ini(Pfad);
     EXPECT_EQ(ini.ReadString("\xFF", "k\xFF", "fehlt"), "1");
