@@ -3,6 +3,8 @@
 // header, which would only slow the search down.
 #pragma once
 
+#include "container/little_endian.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -13,8 +15,5 @@ inline constexpr std::int64_t FuzzGroesseMax = 4 << 20;
 inline std::int64_t DeklarierteGroesse(std::string_view komprimat) {
     if (komprimat.size() < 4)
         return 0;
-    std::uint32_t wert = 0;
-    for (std::size_t i = 4; i-- > 0;)
-        wert = (wert << 8) | static_cast<std::uint8_t>(komprimat[i]);
-    return static_cast<std::int32_t>(wert);
+    return static_cast<std::int32_t>(brisomat::LeseLE(komprimat.data()));
 }

@@ -9,17 +9,20 @@ shift
 targets=("$@")
 ((${#targets[@]})) || targets=(fuzz_zbstreams fuzz_zbstreams_scrambled fuzz_lzhdecode fuzz_lzh_roundtrip
     fuzz_vorwahlliste fuzz_adressbuch)
+    fuzz_datenbestand)
 build=${FUZZ_BUILD:-$top/build-fuzz}
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DBRISOMAT_FUZZ=ON -DBRISOMAT_GUI=OFF \
     -DBRISOMAT_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target brisomat-cli "${targets[@]}" -j2
 
-# Seeds: the sample streams packed in every form, unscrambled and scrambled, and as bare
-# lh5 payloads.
+# Seeds: the sample streams packed in every form, unscrambled and scrambled, as bare lh5
+# payloads, and as the three streams of the data file separated by 0x1E.
 cli=$build/brisomat-cli
 seeds=$build/seeds
-mkdir -p "$seeds/scrambled" "$seeds/plain" "$seeds/lzh"
+mkdir -p "$seeds/scrambled" "$seeds/plain" "$seeds/lzh" "$seeds/streams"
+{ cat "$top/data/Anbieter.txt"; printf '\036'; cat "$top/data/Internet.txt"; printf '\036'
+  cat "$top/data/Laender.txt"; } >"$seeds/streams/sample"
 streams=()
 for f in "$top"/data/*.txt; do
     streams+=("$(basename "$f" .txt)=$f")
@@ -47,6 +50,7 @@ for target in "${targets[@]}"; do
     fuzz_lzh_roundtrip) seed=$top/data ;;
     fuzz_vorwahlliste) seed=$seeds/vorwahl ;;
     fuzz_adressbuch) seed=$seeds/adressbuch ;;
+    fuzz_datenbestand) seed=$seeds/streams ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
     esac
     corpus=$build/corpus/$target

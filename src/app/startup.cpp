@@ -77,8 +77,4 @@ TVoreinstellungen VoreinstellungenLesen(const TIniDatei& ini) {
     return v;
 }
 
-int TagAusWochentag(int wochentag) {
-    return (wochentag == 0 || wochentag == 6) ? TagWochenende : TagWerktag;
-}
-
 } // namespace brisomat

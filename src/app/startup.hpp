@@ -55,8 +55,4 @@ struct TVoreinstellungen {
 };
 TVoreinstellungen VoreinstellungenLesen(const TIniDatei& ini);
 
-// Day type at start and when real-time mode follows the clock: Monday to Friday 0,
-// Saturday and Sunday 1.
-int TagAusWochentag(int wochentag);
-
 } // namespace brisomat

@@ -1,6 +1,7 @@
 #include "container/blowfish.hpp"
 
 #include "container/blowfish_pi.hpp"
+#include "container/little_endian.hpp"
 
 #include <algorithm>
 #include <stdexcept>
@@ -70,16 +71,6 @@ bool HatDoppelteEintraege(const std::array<std::uint32_t, 256>& box) {
 void SchluesselPruefen(std::string_view key) {
     if (key.empty() || key.size() > BlowfishSchluesselMax)
         throw std::invalid_argument("Blowfish key must have 1 to 255 bytes");
-}
-
-std::uint32_t LeseLE(const char* p) {
-    const auto* b = reinterpret_cast<const unsigned char*>(p);
-    return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<std::uint32_t>(b[3]) << 24);
-}
-
-void SchreibeLE(char* p, std::uint32_t wert) {
-    for (int i = 0; i < 4; ++i)
-        p[i] = static_cast<char>((wert >> (8 * i)) & 0xFF);
 }
 
 template <typename TBlockFunktion>

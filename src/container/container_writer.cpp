@@ -1,6 +1,7 @@
 #include "container/container_writer.hpp"
 
 #include "container/blowfish.hpp"
+#include "container/little_endian.hpp"
 #include "container/lzh.hpp"
 #include "container/zbstreams.hpp"
 
@@ -12,16 +13,11 @@ namespace brisomat {
 
 namespace {
 
-void ZahlAnhaengen(std::string& ziel, std::uint32_t wert, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        ziel.push_back(static_cast<char>((wert >> (8 * i)) & 0xFF));
-}
-
 // A count or size field: signed 32-bit little-endian.
 void GroesseAnhaengen(std::string& ziel, std::size_t wert) {
     if (wert > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw std::invalid_argument("container entry larger than 2 GiB");
-    ZahlAnhaengen(ziel, static_cast<std::uint32_t>(wert), 4);
+    AnhaengenLE(ziel, static_cast<std::uint32_t>(wert), 4);
 }
 
 // Signature, entry count, then name length (16 bits), name, size and bytes per entry.
@@ -31,7 +27,7 @@ std::string Abbild(const std::vector<TStreamEintrag>& streams) {
     for (const TStreamEintrag& s : streams) {
         if (s.Name.size() > std::numeric_limits<std::uint16_t>::max())
             throw std::invalid_argument("stream name longer than 65535 bytes");
-        ZahlAnhaengen(abbild, static_cast<std::uint32_t>(s.Name.size()), 2);
+        AnhaengenLE(abbild, static_cast<std::uint32_t>(s.Name.size()), 2);
         abbild += s.Name;
         GroesseAnhaengen(abbild, s.Daten.size());
         abbild += s.Daten;

@@ -2,6 +2,7 @@
 // the stream the reader supplies zero bits, but a stream consumed further than the reader's
 // 16-bit look-ahead past its end is damaged.
 #include "container/lh5_format.hpp"
+#include "container/little_endian.hpp"
 #include "container/lzh.hpp"
 
 #include <algorithm>
@@ -23,8 +24,8 @@ constexpr std::size_t ReserveFaktor = 16;
 // How far past its last byte a stream may be consumed: the look-ahead of a 16-bit bit buffer.
 constexpr std::uint64_t Nachlaufbits = 16;
 
-[[noreturn]] void Defekt() {
-    throw ECorruptFile(MeldungKomprimatDefekt);
+[[noreturn]] void Defekt(TDefektGrund grund) {
+    throw ECorruptFile(MeldungKomprimatDefekt, grund);
 }
 
 // Most-significant-first bit reader over the stream, holding up to 64 bits. After a refill
@@ -125,7 +126,7 @@ template <int AlphabetMax, int TabellenBits> struct THuffmanCode {
         for (int l = 1; l <= LaengsterCode; ++l)
             start[l + 1] += start[l];
         if (start[LaengsterCode + 1] != 1U << LaengsterCode)
-            Defekt();
+            Defekt(TDefektGrund::CoderaumFalsch);
         Tabelle.fill(Leer);
         int naechsterKnoten = Symbole;
         for (int s = 0; s < Symbole; ++s) {
@@ -200,7 +201,7 @@ bool EinzelsymbolLesen(TBitLeser& bits, TCode& code, std::uint32_t anzahl, int z
         return false;
     const std::uint32_t symbol = bits.Lesen(zaehlerBits);
     if (symbol >= static_cast<std::uint32_t>(alphabet))
-        Defekt();
+        Defekt(TDefektGrund::SymbolAusserhalb);
     code.Symbole = alphabet;
     code.EinSymbol(static_cast<int>(symbol));
     return true;
@@ -213,7 +214,7 @@ int DirekteLaengeLesen(TBitLeser& bits) {
     if (laenge == LaengenFortsetzung) {
         while (bits.Lesen(1) == 1)
             if (++laenge > LaengsterCode)
-                Defekt();
+                Defekt(TDefektGrund::CodeZuLang);
     }
     return laenge;
 }
@@ -227,7 +228,7 @@ void DirekteLaengenLesen(TBitLeser& bits, TCode& code, int alphabet, int zaehler
     if (EinzelsymbolLesen(bits, code, anzahl, zaehlerBits, alphabet))
         return;
     if (anzahl > static_cast<std::uint32_t>(alphabet))
-        Defekt();
+        Defekt(TDefektGrund::ZuVieleLaengen);
     code.Symbole = alphabet;
     code.Laenge.fill(0);
     int i = 0;
@@ -247,7 +248,7 @@ void ZeichenLaengenLesen(TBitLeser& bits, TZeichenCode& code, const TLaengenCode
     if (EinzelsymbolLesen(bits, code, anzahl, ZeichenZaehlerBits, ZeichenAlphabet))
         return;
     if (anzahl > static_cast<std::uint32_t>(ZeichenAlphabet))
-        Defekt();
+        Defekt(TDefektGrund::ZuVieleLaengen);
     code.Symbole = ZeichenAlphabet;
     code.Laenge.fill(0);
     std::uint32_t i = 0;
@@ -264,7 +265,7 @@ void ZeichenLaengenLesen(TBitLeser& bits, TZeichenCode& code, const TLaengenCode
         if (lauf == 0)
             code.Laenge[i++] = static_cast<std::uint8_t>(symbol - LaengenVersatz);
         else if ((i += lauf) > anzahl)
-            Defekt();
+            Defekt(TDefektGrund::NullLaufZuLang);
     }
     code.Aufbauen();
 }
@@ -291,7 +292,7 @@ struct TEntpacker {
             ZeichenLaengenLesen(Bits, Zeichen, Laengen);
             DirekteLaengenLesen(Bits, Positionen, PositionsAlphabet, PositionsZaehlerBits, -1);
             if (Bits.Erschoepft())
-                Defekt();
+                Defekt(TDefektGrund::StromZuEnde);
         }
     }
 
@@ -344,7 +345,7 @@ struct TEntpacker {
             pos = KopieFortsetzen(pos, ende, laenge, AbstandLesen());
         }
         if (Bits.Erschoepft())
-            Defekt();
+            Defekt(TDefektGrund::StromZuEnde);
     }
 
     std::uint32_t KopieFortsetzen(std::uint32_t pos, std::uint32_t ende, std::uint32_t laenge,
@@ -360,11 +361,8 @@ struct TEntpacker {
 // Expanded size: signed 32-bit little-endian at the start of the payload.
 std::int32_t GroesseLesen(std::string_view komprimat) {
     if (komprimat.size() < GroessenFeld)
-        Defekt();
-    std::uint32_t wert = 0;
-    for (std::size_t i = GroessenFeld; i-- > 0;)
-        wert = (wert << 8) | static_cast<std::uint8_t>(komprimat[i]);
-    return static_cast<std::int32_t>(wert);
+        Defekt(TDefektGrund::GroessenfeldFehlt);
+    return static_cast<std::int32_t>(LeseLE(komprimat.data(), GroessenFeld));
 }
 
 } // namespace

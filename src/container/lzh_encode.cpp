@@ -2,12 +2,13 @@
 // matching, then per block of at most 65535 symbols static Huffman codes of at most 16 bits,
 // sent as the expander reads them.
 #include "container/lh5_format.hpp"
+#include "container/little_endian.hpp"
 #include "container/lzh.hpp"
 
 #include <algorithm>
-#include <iterator>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <stdexcept>
 #include <vector>
@@ -375,9 +376,8 @@ void BlockSchreiben(TBitSchreiber& aus, const TSymbol* symbole, std::size_t anza
 
 // Expanded size: signed 32-bit little-endian.
 std::string GroesseSchreiben(std::size_t groesse) {
-    std::string feld(GroessenFeld, '\0');
-    for (std::size_t i = 0; i < GroessenFeld; ++i)
-        feld[i] = static_cast<char>((groesse >> (8 * i)) & 0xFF);
+    std::string feld;
+    AnhaengenLE(feld, static_cast<std::uint32_t>(groesse), GroessenFeld);
     return feld;
 }
 

@@ -1,9 +1,5 @@
 #include "container/scrambler.hpp"
 
-#include "data/files.hpp"
-
-#include <stdexcept>
-
 namespace brisomat {
 
 namespace {
@@ -15,11 +11,6 @@ inline std::uint32_t NaechsterSchluessel(std::uint32_t key, std::uint32_t s) {
 
 inline std::uint8_t Maske(std::uint32_t key) {
     return static_cast<std::uint8_t>(key >> 8);
-}
-
-void ZielSchreiben(const std::string& target, const std::string& bytes) {
-    if (!DateiErsetzen(target, bytes))
-        throw std::runtime_error("Cannot create file \"" + target + "\".");
 }
 
 } // namespace
@@ -43,20 +34,6 @@ void UnscrambleBuffer(std::string& bytes, std::uint16_t startKey) {
         c = static_cast<char>(s ^ Maske(key & 0xFFFF));
         key = NaechsterSchluessel(key, s);
     }
-}
-
-void ScrambleFile(const std::string& source, const std::string& target, std::uint16_t startKey) {
-    std::optional<std::string> bytes = DateiLesen(source);
-    if (!bytes)
-        throw std::runtime_error("Cannot open file \"" + source + "\".");
-    ScrambleBuffer(*bytes, startKey);
-    ZielSchreiben(target, *bytes);
-}
-
-void UnscrambleFile(const std::string& source, const std::string& target, std::uint16_t startKey) {
-    std::string bytes = DateiLesen(source).value_or(std::string());
-    UnscrambleBuffer(bytes, startKey);
-    ZielSchreiben(target, bytes);
 }
 
 } // namespace brisomat

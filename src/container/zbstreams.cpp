@@ -1,7 +1,9 @@
 #include "container/zbstreams.hpp"
 
 #include "container/blowfish.hpp"
+#include "container/little_endian.hpp"
 #include "container/lzh.hpp"
+#include "data/codepage.hpp"
 
 #include <algorithm>
 #include <array>
@@ -12,25 +14,6 @@ namespace brisomat {
 
 namespace {
 
-// Windows-1252 case folding: A-Z, the accented capitals 0xC0-0xDE except the multiplication
-// sign, and the pairs S/s, OE/oe, Z/z with caron and Y with diaeresis.
-unsigned char Klein(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
-        return static_cast<unsigned char>(c + 0x20);
-    switch (c) {
-    case 0x8A:
-        return 0x9A;
-    case 0x8C:
-        return 0x9C;
-    case 0x8E:
-        return 0x9E;
-    case 0x9F:
-        return 0xFF;
-    default:
-        return c;
-    }
-}
-
 // Reads the little-endian fields of the collection image; running past its end is damage.
 class TAbbildLeser {
 public:
@@ -39,17 +22,15 @@ public:
     bool Rest(std::size_t n) const { return n <= Abbild.size() - Pos; }
     std::uint32_t Zahl(std::size_t bytes) {
         if (!Rest(bytes))
-            throw ECorruptFile();
-        std::uint32_t wert = 0;
-        for (std::size_t i = bytes; i-- > 0;)
-            wert = (wert << 8) | static_cast<unsigned char>(Abbild[Pos + i]);
+            throw ECorruptFile(TDefektGrund::AbbildZuEnde);
+        const std::uint32_t wert = LeseLE(Abbild.data() + Pos, bytes);
         Pos += bytes;
         return wert;
     }
     std::int32_t Int32() { return static_cast<std::int32_t>(Zahl(4)); }
     std::string Bytes(std::size_t n) {
         if (!Rest(n))
-            throw ECorruptFile();
+            throw ECorruptFile(TDefektGrund::AbbildZuEnde);
         std::string teil = Abbild.substr(Pos, n);
         Pos += n;
         return teil;
@@ -87,7 +68,8 @@ std::string StreamLesen(std::istream& in) {
 
 bool TOhneGrossKlein::operator()(const std::string& a, const std::string& b) const {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return Klein(static_cast<unsigned char>(x)) < Klein(static_cast<unsigned char>(y));
+        return KleinCp1252(static_cast<unsigned char>(x)) <
+               KleinCp1252(static_cast<unsigned char>(y));
     });
 }
 
@@ -110,7 +92,7 @@ void TZbStreams::LoadFromStream(std::istream& in) {
 // is read leaves the collection as it was; later damage leaves it empty.
 void TZbStreams::LoadFromBytes(const std::string& bytes) {
     if (bytes.size() < MarkenLaenge)
-        Defekt();
+        Defekt(TDefektGrund::MarkenFehlen);
     const bool komprimiert = bytes[0] == MarkeKomprimiert;
     const bool verschluesselt = bytes[1] == MarkeVerschluesselt;
     std::string nutzdaten = bytes.substr(MarkenLaenge);
@@ -120,18 +102,18 @@ void TZbStreams::LoadFromBytes(const std::string& bytes) {
         try {
             BlowfishDecryptStream(nutzdaten, schluessel);
         } catch (const std::exception&) {
-            Defekt();
+            Defekt(TDefektGrund::Entschluesselung);
         }
     }
     const std::string abbild = Entpacken(std::move(nutzdaten), komprimiert);
     if (!SignaturStimmt(abbild))
-        Defekt();
+        Defekt(TDefektGrund::Signatur);
     Clear();
     try {
         VerzeichnisLesen(abbild);
-    } catch (const ECorruptFile&) {
+    } catch (const ECorruptFile& e) {
         Clear();
-        Defekt();
+        Defekt(e.Grund);
     }
     Key = schluessel;
     Compressed = komprimiert;
@@ -144,8 +126,8 @@ std::string TZbStreams::Entpacken(std::string nutzdaten, bool komprimiert) {
     std::string abbild;
     try {
         LZHDecode(nutzdaten, abbild);
-    } catch (const ECorruptFile&) {
-        Defekt();
+    } catch (const ECorruptFile& e) {
+        Defekt(e.Grund); // the container reports the damage as its own, with the lh5 guard
     }
     return abbild;
 }
@@ -158,20 +140,20 @@ void TZbStreams::VerzeichnisLesen(const std::string& abbild) {
     leser.Bytes(sizeof ContainerSignatur);
     const std::int32_t anzahl = leser.Int32();
     if (anzahl < 0)
-        throw ECorruptFile();
+        throw ECorruptFile(TDefektGrund::AnzahlNegativ);
     for (std::int32_t i = 0; i < anzahl; ++i) {
         std::string name = leser.Bytes(leser.Zahl(2));
         const std::int32_t groesse = leser.Int32();
         if (groesse < 0)
-            throw ECorruptFile();
+            throw ECorruptFile(TDefektGrund::GroesseNegativ);
         Streams.emplace(std::move(name), leser.Bytes(static_cast<std::size_t>(groesse)));
     }
 }
 
-void TZbStreams::Defekt() {
+void TZbStreams::Defekt(TDefektGrund grund) {
     if (OnCorrupt)
         OnCorrupt(*this);
-    throw ECorruptFile();
+    throw ECorruptFile(grund);
 }
 
 void TZbStreams::GetStream(const std::string& name, std::string& target) const {

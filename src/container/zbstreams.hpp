@@ -58,7 +58,7 @@ public:
     std::vector<TStreamGroesse> Verzeichnis() const;
 
 private:
-    [[noreturn]] void Defekt();
+    [[noreturn]] void Defekt(TDefektGrund grund);
     std::string Entpacken(std::string nutzdaten, bool komprimiert);
     void VerzeichnisLesen(const std::string& abbild);
 

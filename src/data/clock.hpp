@@ -6,6 +6,11 @@
 
 namespace brisomat {
 
+// Days of `TZeitpunkt::Wochentag`.
+inline constexpr int WochentagSonntag = 0;
+inline constexpr int WochentagDonnerstag = 4;
+inline constexpr int WochentagSamstag = 6;
+
 struct TZeitpunkt {
     int Jahr = 2000;
     int Monat = 1;

@@ -83,4 +83,29 @@ std::string Utf8ToCp1252(const std::string& text) {
     return out;
 }
 
+unsigned char KleinCp1252(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7))
+        return static_cast<unsigned char>(c + 0x20);
+    switch (c) {
+    case 0x8A: // Š
+    case 0x8C: // Œ
+    case 0x8E: // Ž
+        return static_cast<unsigned char>(c + 0x10);
+    case 0x9F: // Ÿ, whose small letter ÿ is 0xFF
+        return 0xFF;
+    default:
+        return c;
+    }
+}
+
+bool GleichOhneFall(const std::string& a, const std::string& b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (KleinCp1252(static_cast<unsigned char>(a[i])) !=
+            KleinCp1252(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
 } // namespace brisomat

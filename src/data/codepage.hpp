@@ -11,4 +11,10 @@ std::string Cp1252ToUtf8(const std::string& text);
 // UTF-8 to Windows-1252; a character the code page lacks, or a broken sequence, gives "?".
 std::string Utf8ToCp1252(const std::string& text);
 
+// The lower-case letter of a Windows-1252 capital (A-Z, À-Þ except ×, Š Œ Ž Ÿ); any other
+// byte stays as it is. Names in the settings file and the stream container compare so.
+unsigned char KleinCp1252(unsigned char c);
+// Equal but for the case of Windows-1252 letters.
+bool GleichOhneFall(const std::string& a, const std::string& b);
+
 } // namespace brisomat

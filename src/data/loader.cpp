@@ -1,6 +1,9 @@
 #include "data/loader.hpp"
 
+#include "container/scrambler.hpp"
+#include "container/zbstreams.hpp"
 #include "data/convert.hpp"
+#include "data/files.hpp"
 #include "data/text.hpp"
 
 #include <algorithm>
@@ -34,6 +37,24 @@ constexpr std::size_t PatchZonen = 3;
 
 // Stream "Internet": 17 record lines, then "*" or a Sunday band string and a separator.
 constexpr std::size_t InternetZeilen = 17;
+// The lines of an internet record.
+constexpr std::size_t InternetZeileNummer = 0;
+constexpr std::size_t InternetZeileName = 1;
+constexpr std::size_t InternetZeileNamenszusatz = 2;
+constexpr std::size_t InternetZeileEinwahlnummer = 3;
+constexpr std::size_t InternetZeileAnmeldung = 4; // "0" when no registration is needed
+constexpr std::size_t InternetZeileBenutzername = 5;
+constexpr std::size_t InternetZeileKennwort = 6;
+constexpr std::size_t InternetZeileTakt = 7;
+constexpr std::size_t InternetZeileEntgelt = 8;
+constexpr std::size_t InternetZeileGrundgebuehr = 9;
+constexpr std::size_t InternetZeileFreistunden = 10;
+constexpr std::size_t InternetZeileHomepage = 11;
+constexpr std::size_t InternetZeileZusatzangabe = 12;
+constexpr std::size_t InternetZeileBesonderheiten = 13;
+constexpr std::size_t InternetZeileWerktag = 14;
+constexpr std::size_t InternetZeileWochenende = 15;
+constexpr std::size_t InternetZeileZusatzmerker = 16; // "1" sets the flag
 constexpr const char* Satzende = "*";
 
 // Stream "Laender": the countries start at this line.
@@ -125,8 +146,8 @@ bool FestnetzBlockLesen(const std::vector<std::string>& zeilen, std::size_t a,
         return false;
     d.Nummer = nummer;
     std::string name = TextNach("#", z(ZeileNummerName));
-    if (name == "Deutsche Telekom")
-        name += " (ISDN)";
+    if (name == TelekomImDatensatz)
+        name = TelekomName;
     d.Name = name;
     d.Netzvorwahl = z(ZeileNetzvorwahl);
     d.Hotline = z(ZeileHotline);
@@ -183,7 +204,35 @@ TLand LandLesen(const std::string& zeile, std::size_t index) {
     return land;
 }
 
+// One stream's lines; a stream the container lacks gives none.
+std::vector<std::string> StreamZeilenLaden(const TZbStreams& container, const char* name) {
+    std::string stream;
+    container.GetStream(name, stream);
+    return ZeilenTeilen(stream);
+}
+
 } // namespace
+
+TAnbieter& TDatenbestand::Liste(bool internet) {
+    return internet ? static_cast<TAnbieter&>(Internet) : static_cast<TAnbieter&>(Festnetz);
+}
+
+const TAnbieter& TDatenbestand::Liste(bool internet) const {
+    return internet ? static_cast<const TAnbieter&>(Internet)
+                    : static_cast<const TAnbieter&>(Festnetz);
+}
+
+// `IndexOf` answers the last index for a name it does not know, so its answer is checked.
+int TDatenbestand::AnbieterIndex(bool internet, const std::string& name) const {
+    const TAnbieter& liste = Liste(internet);
+    const int i = liste.IndexOf(name);
+    if (i < 0)
+        return -1;
+    const TAnbieterDaten& d = liste.Eintrag(i);
+    if (d.Name == name || d.Name + " (" + d.Namenszusatz + ")" == name)
+        return i;
+    return -1;
+}
 
 std::vector<std::string> ZeilenTeilen(const std::string& stream) {
     std::vector<std::string> zeilen;
@@ -234,23 +283,28 @@ TInternetAnbieter InternetAnbieterAusZeilen(const std::vector<std::string>& zeil
         TAnbieterDaten d;
         d.Internet = true;
         std::int64_t nummer = 0, freistunden = 0;
-        const bool lesbar = TryStrToInt64(z(0), nummer) && TryStrToInt64(z(10), freistunden) &&
+        const bool lesbar = TryStrToInt64(z(InternetZeileNummer), nummer) &&
+                            TryStrToInt64(z(InternetZeileFreistunden), freistunden) &&
                             nummer >= INT32_MIN && nummer <= INT32_MAX &&
                             freistunden >= INT32_MIN && freistunden <= INT32_MAX;
         d.Nummer = nummer;
-        d.Name = z(1);
-        d.Namenszusatz = z(2);
-        d.Einwahlnummer = z(3);
-        d.Anmeldung = z(4) != "0";
-        d.Benutzername = z(5);
-        d.Kennwort = z(6);
-        d.Grundgebuehr = z(9);
+        d.Name = z(InternetZeileName);
+        d.Namenszusatz = z(InternetZeileNamenszusatz);
+        d.Einwahlnummer = z(InternetZeileEinwahlnummer);
+        d.Anmeldung = z(InternetZeileAnmeldung) != "0";
+        d.Benutzername = z(InternetZeileBenutzername);
+        d.Kennwort = z(InternetZeileKennwort);
+        d.Grundgebuehr = z(InternetZeileGrundgebuehr);
         d.Freistunden = static_cast<std::int32_t>(freistunden);
-        d.Homepage = z(11);
-        d.Zusatzangabe = z(12);
-        d.Besonderheiten = z(13);
-        d.Zusatzmerker = z(16) == "1";
-        TTarife tarif{z(7), z(8), z(14), z(15), {}};
+        d.Homepage = z(InternetZeileHomepage);
+        d.Zusatzangabe = z(InternetZeileZusatzangabe);
+        d.Besonderheiten = z(InternetZeileBesonderheiten);
+        d.Zusatzmerker = z(InternetZeileZusatzmerker) == "1";
+        TTarife tarif{z(InternetZeileTakt),
+                      z(InternetZeileEntgelt),
+                      z(InternetZeileWerktag),
+                      z(InternetZeileWochenende),
+                      {}};
         const std::size_t nachSatz = i + InternetZeilen;
         if (nachSatz >= zeilen.size() || zeilen[nachSatz] == Satzende) {
             i = nachSatz + 1;
@@ -280,6 +334,27 @@ TAusland LaenderAusZeilen(std::vector<std::string> zeilen, const std::string& he
     }
     ausland.Zeilen = std::move(zeilen);
     return ausland;
+}
+
+TDatenbestand DatenbestandLaden(const std::string& dateiPfad, const IUhr& uhr) {
+    TDatenbestand bestand;
+    std::optional<std::string> bytes = DateiLesen(dateiPfad);
+    if (!bytes)
+        return bestand;
+    // Unscrambled in memory: the file on disk is never rewritten.
+    UnscrambleBuffer(*bytes, StartschluesselAnbieter);
+    TZbStreams container;
+    try {
+        container.LoadFromBytes(*bytes);
+    } catch (const ECorruptFile&) {
+        return bestand;
+    }
+    const std::string heute = uhr.Jetzt().DatumText();
+    bestand.Festnetz =
+        FestnetzAnbieterAusZeilen(StreamZeilenLaden(container, StreamFestnetz), heute);
+    bestand.Internet = InternetAnbieterAusZeilen(StreamZeilenLaden(container, StreamInternet));
+    bestand.Laender = LaenderAusZeilen(StreamZeilenLaden(container, StreamLaender), heute);
+    return bestand;
 }
 
 } // namespace brisomat

@@ -25,6 +25,12 @@ struct TDatenbestand {
     bool KeineDaten() const {
         return Festnetz.Count() == 0 || Internet.Count() == 0 || Laender.Zeilen.empty();
     }
+    // The list a table or a command works on: internet providers or the fixed network.
+    TAnbieter& Liste(bool internet);
+    const TAnbieter& Liste(bool internet) const;
+    // The provider of that list named `name`, or for an internet provider shown as
+    // "Name (Namenszusatz)"; −1 when there is none.
+    int AnbieterIndex(bool internet, const std::string& name) const;
 };
 
 // Splits a stream into lines: CR LF, CR or LF end a line, a zero byte ends the text.

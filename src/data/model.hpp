@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brisomat {
@@ -80,6 +81,10 @@ struct TAnbieterDaten {
     TKurzText<10> Grundgebuehr;
     std::int32_t Freistunden = 0;
 };
+
+// The Telekom's record in the data file and the name it is shown by, with its line type.
+inline constexpr std::string_view TelekomImDatensatz = "Deutsche Telekom";
+inline const std::string TelekomName = std::string(TelekomImDatensatz) + " (ISDN)";
 
 // "Name" or "Name (Namenszusatz)", as lists of internet providers show them.
 std::string AnzeigeName(const TAnbieterDaten& daten);
@@ -166,6 +171,7 @@ struct TParameter {
 
 // Items of the zone list (Tarifbereich) and the tariff lines they select.
 inline constexpr int TarifbereichOrt = 0;
+inline constexpr int TarifbereichVorgabe = 2; // "Region 50", until a stored choice replaces it
 inline constexpr int TarifbereichInternet = 8;
 inline constexpr int TarifbereichAnzahl = 9;
 int TarifindexAusBereich(int tarifbereich);

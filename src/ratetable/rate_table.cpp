@@ -1,8 +1,8 @@
 #include "ratetable/rate_table.hpp"
 
-#include "data/version.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
+#include "data/version.hpp"
 #include "ratetable/holidays.hpp"
 #include "tariff/call_cost.hpp"
 
@@ -60,12 +60,11 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
             par.Tag = TagWochenende;
             tabelle.TagAufWochenende = true;
         }
-        if ((ausland || internet) && jetzt.Wochentag() == 0)
+        if ((ausland || internet) && jetzt.Wochentag() == WochentagSonntag)
             par.Tag = TagSonntag;
     }
 
-    const TAnbieter& liste = internet ? static_cast<const TAnbieter&>(daten.Internet)
-                                      : static_cast<const TAnbieter&>(daten.Festnetz);
+    const TAnbieter& liste = daten.Liste(internet);
     if (ausland)
         par.Tarifindex = TarifindexFern;
     if (internet && !liste.IrgendeinerAktiv()) {

@@ -13,7 +13,6 @@ namespace brisomat {
 
 inline constexpr const char* MeldungKeineInternetanbieter =
     "Sie haben keine Internetanbieter ausgew\xE4hlt!";
-inline constexpr const char* TelekomName = "Deutsche Telekom (ISDN)";
 
 // What the input panel shows when the table is computed.
 struct TTabellenEingaben {

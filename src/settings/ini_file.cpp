@@ -1,29 +1,11 @@
 #include "settings/ini_file.hpp"
 
+#include "data/codepage.hpp"
 #include "data/convert.hpp"
 #include "data/files.hpp"
 
 namespace brisomat {
 namespace {
-
-// Windows-1252 letters fold like ASCII: À..Þ (except ×) to à..þ.
-char Klein(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7))
-        return static_cast<char>(b + 0x20);
-    if (b == 0x8A || b == 0x8C || b == 0x8E) // Š Œ Ž
-        return static_cast<char>(b + 0x10);
-    return c;
-}
-
-bool GleichOhneFall(const std::string& a, const std::string& b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Klein(a[i]) != Klein(b[i]))
-            return false;
-    return true;
-}
 
 std::string Getrimmt(const std::string& text) {
     const auto begin = text.find_first_not_of(" \t");

@@ -17,8 +17,6 @@ namespace {
 
 constexpr int SekundenProStunde = 3600;
 constexpr int StundenProTag = 24;
-constexpr int WochentagSonntag = 0;    // TZeitpunkt::Wochentag
-constexpr int WochentagDonnerstag = 4; // the last day whose next day is a working day
 
 // The zone default blocks of the country stream, in this order.
 constexpr std::array<std::string_view, 6> Weltzonen{"Euro 1", "Euro 2", "Welt 1",

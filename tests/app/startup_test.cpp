@@ -30,12 +30,6 @@ TEST(Auswahl, NachPositionMitKurzemUndFehlendemWert) {
     EXPECT_EQ(AuswahlText(liste), "10100");
 }
 
-TEST(Tagtyp, WochenendeNurSamstagUndSonntag) {
-    const int erwartet[7] = {1, 0, 0, 0, 0, 0, 1};
-    for (int tag = 0; tag < 7; ++tag)
-        EXPECT_EQ(TagAusWochentag(tag), erwartet[tag]) << tag;
-}
-
 // A program folder bin/ with the install folder share/brisomat/ beside it, as an install
 // prefix lays them out, and a data folder of the user's own.
 class StartOrdnerTest : public ::testing::Test {

@@ -1,25 +1,21 @@
 // The maintainers' commands of brisomat-cli, run as a process.
 #include "container/container_writer.hpp"
 #include "container/scrambler.hpp"
-
 #include "data/files.hpp"
+#include "fixtures/cli_runner.hpp"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <random>
-#include <sys/wait.h>
+#include <unistd.h>
 
 namespace brisomat {
 namespace {
 
 namespace fs = std::filesystem;
 
-struct TErgebnis {
-    int Status;
-    std::string Aus;
-    std::string Fehler;
-};
+using TErgebnis = fixture::TCliErgebnis;
 
 class CliContainer : public ::testing::Test {
 protected:
@@ -33,11 +29,7 @@ protected:
     std::string Pfad(const std::string& name) const { return (Ordner / name).string(); }
 
     TErgebnis Cli(const std::string& argumente) const {
-        const std::string befehl = std::string("'") + BRISOMAT_CLI + "' " + argumente + " > '" +
-                                   Pfad("aus") + "' 2> '" + Pfad("fehler") + "'";
-        const int status = std::system(befehl.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, DateiLesen(Pfad("aus")).value_or(""),
-                DateiLesen(Pfad("fehler")).value_or("")};
+        return fixture::CliAufruf(argumente, Ordner);
     }
     std::string Datei(const std::string& name, const std::string& inhalt) const {
         EXPECT_TRUE(DateiErsetzen(Pfad(name), inhalt));

@@ -149,59 +149,78 @@ TEST(LZH, DamagedStreamsAreCorruptAndLeaveTheTargetAlone) {
         b(100, 16);
         return b;
     };
-    std::vector<std::pair<const char*, std::string>> faelle;
+    struct TFall {
+        const char* Name;
+        std::string Komprimat;
+        TDefektGrund Grund; // the guard that must fire
+    };
+    std::vector<TFall> faelle;
     {
         TBitstrom b = kopf(10);
         b(3, 5)(1, 3)(1, 3)(1, 3)(0, 2); // three codes of length 1
-        faelle.push_back({"over-full code", b(0, 32).Fertig()});
+        faelle.push_back({"over-full code", b(0, 32).Fertig(), TDefektGrund::CoderaumFalsch});
     }
     {
         TBitstrom b = kopf(10);
         b(2, 5)(1, 3)(0, 3); // one code of length 1 leaves half the space unused
-        faelle.push_back({"incomplete code", b(0, 32).Fertig()});
+        faelle.push_back({"incomplete code", b(0, 32).Fertig(), TDefektGrund::CoderaumFalsch});
     }
     {
         TBitstrom b = kopf(10);
         b(1, 5)(7, 3)(0x3FF, 10)(0, 1); // 7 + 10 = 17 bits
-        faelle.push_back({"code length above 16", b(0, 32).Fertig()});
+        faelle.push_back({"code length above 16", b(0, 32).Fertig(), TDefektGrund::CodeZuLang});
     }
     {
         TBitstrom b = kopf(10);
         b(20, 5);
-        faelle.push_back({"code-length count above 19", b(0, 32).Fertig()});
+        faelle.push_back(
+            {"code-length count above 19", b(0, 32).Fertig(), TDefektGrund::ZuVieleLaengen});
     }
     {
         TBitstrom b = kopf(10);
         EinzelLaengen(b)(0, 9)(510, 9);
-        faelle.push_back({"single literal/length symbol outside the alphabet", b(0, 32).Fertig()});
+        faelle.push_back({"single literal/length symbol outside the alphabet", b(0, 32).Fertig(),
+                          TDefektGrund::SymbolAusserhalb});
     }
     {
         TBitstrom b = kopf(10);
         EinzelLaengen(b)(0, 9)('A', 9)(0, 4)(14, 4);
-        faelle.push_back({"single position symbol outside the alphabet", b(0, 32).Fertig()});
+        faelle.push_back({"single position symbol outside the alphabet", b(0, 32).Fertig(),
+                          TDefektGrund::SymbolAusserhalb});
     }
     {
         // Code-length code 0 -> "0", 1 -> "10", 2 -> "11"; then a run of 20 zeros in 5 lengths.
         TBitstrom b = kopf(10);
         b(3, 5)(1, 3)(2, 3)(2, 3)(0, 2)(5, 9)(3, 2)(0, 9);
-        faelle.push_back({"zero run past the count", b(0, 32).Fertig()});
+        faelle.push_back(
+            {"zero run past the count", b(0, 32).Fertig(), TDefektGrund::NullLaufZuLang});
     }
     // Zero bits past the end read as empty blocks forever.
-    faelle.push_back({"size but no bit stream", TBitstrom(100).Fertig()});
-    faelle.push_back({"size field cut", std::string("\x05\0\0", 3)});
+    faelle.push_back(
+        {"size but no bit stream", TBitstrom(100).Fertig(), TDefektGrund::StromZuEnde});
+    faelle.push_back(
+        {"size field cut", std::string("\x05\0\0", 3), TDefektGrund::GroessenfeldFehlt});
     {
         // Five symbols delivered, ten declared: the rest would come from zero bits.
         TBitstrom b(10);
         b(5, 16);
         EinzelLaengen(b)(0, 9)('A', 9);
-        faelle.push_back({"stream ends before the size", EinzelPosition(b).Fertig()});
+        faelle.push_back(
+            {"stream ends before the size", EinzelPosition(b).Fertig(), TDefektGrund::StromZuEnde});
     }
     const std::string voll = LZHEncode(Tariftext(50000));
-    for (const std::size_t rest :
-         {voll.size() - 3, voll.size() / 2, std::size_t{12}, std::size_t{4}})
-        faelle.push_back({"truncated text stream", voll.substr(0, rest)});
+    // Cut inside the symbols the reader runs out of bits; cut inside a block header the
+    // zero bits after the end give lengths that cannot fill the code space.
+    const std::pair<std::size_t, TDefektGrund> schnitte[] = {
+        {voll.size() - 3, TDefektGrund::StromZuEnde},
+        {voll.size() / 2, TDefektGrund::StromZuEnde},
+        {std::size_t{12}, TDefektGrund::CoderaumFalsch},
+        {std::size_t{4}, TDefektGrund::StromZuEnde},
+    };
+    for (const auto& [rest, grund] : schnitte)
+        faelle.push_back({"truncated text stream", voll.substr(0, rest), grund});
 
-    for (const auto& [name, komprimat] : faelle) {
+    for (const auto& [name, komprimat, grund] : faelle) {
         SCOPED_TRACE(name);
         std::string ziel = "vorher";
         try {
@@ -209,6 +228,7 @@ TEST(LZH, DamagedStreamsAreCorruptAndLeaveTheTargetAlone) {
             ADD_FAILURE() << "no error";
         } catch (const ECorruptFile& e) {
             EXPECT_STREQ(e.what(), "Compressed file is corrupt");
+            EXPECT_EQ(e.Grund, grund);
         }
         EXPECT_EQ(ziel, "vorher");
     }

@@ -1,10 +1,6 @@
 #include "container/scrambler.hpp"
 
-#include "data/files.hpp"
-
 #include <gtest/gtest.h>
-
-#include <filesystem>
 
 namespace brisomat {
 namespace {
@@ -48,52 +44,6 @@ TEST(Scrambler, KeyFollowsTheScrambledByteInBothDirections) {
     const std::uint16_t k =
         static_cast<std::uint16_t>((0x0100 + 0x01) * ScramblerMultiplikator + ScramblerSummand);
     EXPECT_EQ(static_cast<unsigned char>(zwei[1]), k >> 8);
-}
-
-class ScramblerDatei : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Ordner = std::filesystem::temp_directory_path() /
-                 ("scrambler_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(Ordner);
-    }
-    void TearDown() override { std::filesystem::remove_all(Ordner); }
-    std::string Pfad(const std::string& name) const { return (Ordner / name).string(); }
-    std::filesystem::path Ordner;
-};
-
-TEST_F(ScramblerDatei, InPlaceRoundTripAndEmptyFile) {
-    const std::string pfad = Pfad("Vorwahl.dat");
-    ASSERT_TRUE(DateiErsetzen(pfad, AlleBytes()));
-    ScrambleFile(pfad, pfad, StartschluesselVorwahl);
-    EXPECT_NE(DateiLesen(pfad), AlleBytes());
-    UnscrambleFile(pfad, pfad, StartschluesselVorwahl);
-    EXPECT_EQ(DateiLesen(pfad), AlleBytes());
-
-    const std::string leer = Pfad("leer.dat");
-    ASSERT_TRUE(DateiErsetzen(leer, ""));
-    ScrambleFile(leer, leer, StartschluesselAnbieter);
-    EXPECT_EQ(DateiLesen(leer), "");
-    UnscrambleFile(leer, leer, StartschluesselAnbieter);
-    EXPECT_EQ(DateiLesen(leer), "");
-}
-
-TEST_F(ScramblerDatei, MissingSourceUnscramblesToEmptyFileButCannotBeScrambled) {
-    const std::string fehlt = Pfad("fehlt.dat");
-    UnscrambleFile(fehlt, fehlt, StartschluesselAnbieter);
-    EXPECT_EQ(DateiLesen(fehlt), "");
-    EXPECT_THROW(ScrambleFile(Pfad("auch_nicht.dat"), Pfad("ziel.dat"), StartschluesselAnbieter),
-                 std::runtime_error);
-    EXPECT_FALSE(DateiExistiert(Pfad("ziel.dat")));
-}
-
-TEST_F(ScramblerDatei, UnwritableTargetThrows) {
-    const std::string quelle = Pfad("q.dat");
-    ASSERT_TRUE(DateiErsetzen(quelle, "abc"));
-    const std::string ziel = Pfad("kein/ordner/z.dat");
-    EXPECT_THROW(ScrambleFile(quelle, ziel, StartschluesselAnbieter), std::runtime_error);
-    EXPECT_THROW(UnscrambleFile(quelle, ziel, StartschluesselAnbieter), std::runtime_error);
 }
 
 } // namespace

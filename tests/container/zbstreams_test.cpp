@@ -141,6 +141,7 @@ struct TDefekt {
     const char* Fall;
     std::string Bytes;
     bool SammlungBleibt; // damage found before the directory is read
+    TDefektGrund Grund;  // the guard that must fire
 };
 
 // Each damaged container calls OnCorrupt once and raises "File is corrupt.".
@@ -148,25 +149,31 @@ TEST(ZbStreams, DamageIsReportedAsCorruptFile) {
     const std::string gut = Eintrag("A", "abc");
     const std::string gepackt = LZHEncode(Abbild(1, gut));
     const std::vector<TDefekt> faelle = {
-        {"empty file", "", true},
-        {"one marker", " ", true},
-        {"markers only", "  ", true},
-        {"short signature", "  \1\2\3", true},
-        {"wrong signature", "  \1\2\3\4\5\6\7\x9" + std::string(4, '\0'), true},
-        {"compressed marker on a stored image", "& " + Abbild(1, gut), true},
-        {"truncated bit stream", "& " + gepackt.substr(0, gepackt.size() / 2), true},
-        {"encrypted without key", "&*" + gepackt, true},
-        {"count missing", "  " + Abbild(0, "").substr(0, 10), false},
-        {"negative count", "  " + Abbild(-1, ""), false},
-        {"count beyond the entries", "  " + Abbild(2, gut), false},
+        {"empty file", "", true, TDefektGrund::MarkenFehlen},
+        {"one marker", " ", true, TDefektGrund::MarkenFehlen},
+        {"markers only", "  ", true, TDefektGrund::Signatur},
+        {"short signature", "  \1\2\3", true, TDefektGrund::Signatur},
+        {"wrong signature", "  \1\2\3\4\5\6\7\x9" + std::string(4, '\0'), true,
+         TDefektGrund::Signatur},
+        {"compressed marker on a stored image", "& " + Abbild(1, gut), true,
+         TDefektGrund::SymbolAusserhalb},
+        {"truncated bit stream", "& " + gepackt.substr(0, gepackt.size() / 2), true,
+         TDefektGrund::CoderaumFalsch},
+        {"encrypted without key", "&*" + gepackt, true, TDefektGrund::Entschluesselung},
+        {"count missing", "  " + Abbild(0, "").substr(0, 10), false, TDefektGrund::AbbildZuEnde},
+        {"negative count", "  " + Abbild(-1, ""), false, TDefektGrund::AnzahlNegativ},
+        {"count beyond the entries", "  " + Abbild(2, gut), false, TDefektGrund::AbbildZuEnde},
         {"name length past the end",
          "  " + Abbild(1, std::string("\xff\x00"
                                       "A",
                                       3)),
-         false},
-        {"negative size", "  " + Abbild(1, Eintrag("A", "abc", -2)), false},
-        {"size past the end", "  " + Abbild(1, Eintrag("A", "abc", 4)), false},
-        {"size field cut", "  " + Abbild(1, Eintrag("A", "abc").substr(0, 5)), false},
+         false, TDefektGrund::AbbildZuEnde},
+        {"negative size", "  " + Abbild(1, Eintrag("A", "abc", -2)), false,
+         TDefektGrund::GroesseNegativ},
+        {"size past the end", "  " + Abbild(1, Eintrag("A", "abc", 4)), false,
+         TDefektGrund::AbbildZuEnde},
+        {"size field cut", "  " + Abbild(1, Eintrag("A", "abc").substr(0, 5)), false,
+         TDefektGrund::AbbildZuEnde},
     };
     for (const TDefekt& fall : faelle) {
         SCOPED_TRACE(fall.Fall);
@@ -182,6 +189,7 @@ TEST(ZbStreams, DamageIsReportedAsCorruptFile) {
             ADD_FAILURE() << "no error";
         } catch (const ECorruptFile& e) {
             EXPECT_STREQ(e.what(), "File is corrupt.");
+            EXPECT_EQ(e.Grund, fall.Grund);
         }
         EXPECT_EQ(gemeldet, 1);
         EXPECT_EQ(zb.Verzeichnis().size(), fall.SammlungBleibt ? 2U : 0U);

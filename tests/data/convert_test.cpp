@@ -23,15 +23,20 @@ TEST(Zahlen, GanzzahlenLesen) {
     }
 }
 
-TEST(Zahlen, DezimalzahlenMitPunktUnabhaengigVomGebietsschema) {
-    // A decimal-comma locale must not change how "0.05" reads (where the machine has one).
+// A decimal-comma locale must not change how "0.05" reads or how amounts are written.
+TEST(Zahlen, DecimalPointUnderAGermanLocale) {
     const char* vorher = std::setlocale(LC_NUMERIC, nullptr);
     const std::string gemerkt = vorher ? vorher : "C";
-    std::setlocale(LC_NUMERIC, "de_DE.UTF-8");
-    EXPECT_DOUBLE_EQ(StrToFloat("0.05"), 0.05);
-    EXPECT_EQ(FormatBetrag(4.2, 3), "4.200");
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "locale de_DE.UTF-8 is not installed (scripts/deps.sh installs it)";
+    const double gelesen = StrToFloat("0.05");
+    const std::string geschrieben = FormatBetrag(4.2, 3);
     std::setlocale(LC_NUMERIC, gemerkt.c_str());
+    EXPECT_DOUBLE_EQ(gelesen, 0.05);
+    EXPECT_EQ(geschrieben, "4.200");
+}
 
+TEST(Zahlen, DezimalzahlenMitPunkt) {
     EXPECT_DOUBLE_EQ(StrToFloat(" 1.5 "), 1.5);
     EXPECT_DOUBLE_EQ(StrToFloat("-2"), -2.0);
     EXPECT_DOUBLE_EQ(StrToFloat("1e2"), 100.0);

@@ -1,3 +1,4 @@
+#include "data/loader.hpp"
 #include "data/model.hpp"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,28 @@ TEST(Anbieterliste, InternetIndexOfMitNamenszusatz) {
     // With a bracket every record is compared in its display form, "Web ()" included.
     EXPECT_EQ(liste.IndexOf("Web (x)"), 2);
     EXPECT_EQ(liste.IndexOf("Web"), 2);
+}
+
+// Unlike IndexOf, the lookup by display name tells "not found" apart from the last record.
+TEST(DataSet, ProviderByDisplayNameOrMinusOne) {
+    TDatenbestand daten;
+    daten.Festnetz = TFestnetzAnbieter({Anbieter("A"), Anbieter("Netz")});
+    daten.Internet =
+        TInternetAnbieter({Anbieter("Netz", "Tag"), Anbieter("Netz", "Nacht"), Anbieter("Web")});
+    const struct {
+        bool Internet;
+        const char* Name;
+        int Index;
+    } faelle[] = {
+        {false, "Netz", 1},        {false, "fehlt", -1}, {false, "Netz (Tag)", -1},
+        {true, "Netz (Nacht)", 1}, {true, "Netz", 0},    {true, "Web", 2},
+        {true, "Web (x)", -1},     {true, "A", -1},      {true, "Netz (Abend)", -1},
+    };
+    for (const auto& f : faelle)
+        EXPECT_EQ(daten.AnbieterIndex(f.Internet, f.Name), f.Index) << f.Name;
+    EXPECT_EQ(&daten.Liste(true), &daten.Internet);
+    EXPECT_EQ(&daten.Liste(false), &daten.Festnetz);
+    EXPECT_EQ(TDatenbestand().AnbieterIndex(false, "A"), -1);
 }
 
 TEST(Anbieterliste, GetDatenIstEineKopieUndSetAktuellPrueftGrenzen) {

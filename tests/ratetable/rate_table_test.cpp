@@ -226,9 +226,9 @@ TEST(Feiertage, BundesweiteFeiertageMehrererJahre) {
     EXPECT_EQ(Ostersonntag(2285), (TZeitpunkt{2285, 3, 22}));
 }
 
-std::vector<TTabellenZeile> Zeilen(std::initializer_list<const char*> namen) {
+std::vector<TTabellenZeile> Zeilen(std::initializer_list<std::string> namen) {
     std::vector<TTabellenZeile> z;
-    for (const char* n : namen)
+    for (const std::string& n : namen)
         z.push_back({n, "", ""});
     return z;
 }

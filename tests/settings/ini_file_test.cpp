@@ -56,6 +56,12 @@ TEST_F(IniDateiTest, SchluesselOhneGrossKleinAuchBeiUmlauten) {
                                         "E=1\r\n[LCR]\r\nprefix=8\r\n");
 }
 
+TEST_F(IniDateiTest, YWithDiaeresisMatchesItsSmallLetter) {
+    Schreiben("[\x9F]\r\nK\x9F=1\r\n");
+    const TIniDatei ini(Pfad);
+    EXPECT_EQ(ini.ReadString("\xFF", "k\xFF", "fehlt"), "1");
+}
+
 TEST_F(IniDateiTest, GanzzahlenUndWahrheitswerte) {
     Schreiben("[Voreinstellungen]\nDauerStd=0x10\nDauerMin=abc\nDauerSek= 7 \nTarifbereich=\n"
               "FensterWidth=-5\nFensterHeight=99999999999\n[Diverses]\nFarbig=0\nTaktung=2\n"

@@ -8,6 +8,7 @@
 #include "container/zbstreams.hpp"
 #include "data/codepage.hpp"
 #include "data/files.hpp"
+#include "data/scrambled_file.hpp"
 
 #include <fstream>
 #include <ostream>

@@ -22,15 +22,12 @@ int Dauer(const std::optional<std::string>& dauer, const std::optional<std::stri
 }
 
 // The provider of that name; internet providers also by "Name (Namenszusatz)".
-TAnbieterDaten AnbieterArgument(const TAnbieter& liste, const std::string& name) {
-    const std::string gesucht = Utf8ToCp1252(name);
-    const int i = liste.IndexOf(gesucht);
-    if (i >= 0) {
-        const TAnbieterDaten& d = liste.Eintrag(i);
-        if (d.Name == gesucht || d.Name + " (" + d.Namenszusatz + ")" == gesucht)
-            return liste.GetDaten(i);
-    }
-    throw TAufrufFehler("no provider named '" + name + "'");
+TAnbieterDaten AnbieterArgument(const TDatenbestand& daten, bool internet,
+                                const std::string& name) {
+    const int i = daten.AnbieterIndex(internet, Utf8ToCp1252(name));
+    if (i < 0)
+        throw TAufrufFehler("no provider named '" + name + "'");
+    return daten.Liste(internet).GetDaten(i);
 }
 
 } // namespace
@@ -66,8 +63,7 @@ int BefehlCost(TKontext& kontext, TArgumente& argumente) {
     par.Tarifindex = internet ? 0 : land ? TarifindexFern : TarifindexAusBereich(tarifbereich);
 
     TDatenbestand& daten = kontext.BrauchbareDaten();
-    TAnbieterDaten rec = internet ? AnbieterArgument(daten.Internet, *anbieter)
-                                  : AnbieterArgument(daten.Festnetz, *anbieter);
+    TAnbieterDaten rec = AnbieterArgument(daten, internet, *anbieter);
     double kosten = 0;
     if (land) {
         par.Land = LandArgument(daten.Laender, *land);

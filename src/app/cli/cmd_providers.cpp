@@ -23,8 +23,7 @@ int BefehlProviders(TKontext& kontext, TArgumente& argumente) {
                               land.Name + "\n");
         }
     } else {
-        const TAnbieter& liste = internet ? static_cast<const TAnbieter&>(daten.Internet)
-                                          : static_cast<const TAnbieter&>(daten.Festnetz);
+        const TAnbieter& liste = daten.Liste(internet);
         for (int i = 0; i < liste.Count(); ++i) {
             const TAnbieterDaten& d = liste.Eintrag(i);
             const std::string spalte3 = internet ? d.Einwahlnummer.str() : d.Netzvorwahl.str();

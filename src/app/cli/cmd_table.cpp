@@ -4,6 +4,7 @@
 #include "data/codepage.hpp"
 #include "data/text.hpp"
 #include "ratetable/rate_table.hpp"
+#include "ratetable/realtime.hpp"
 
 #include <ostream>
 
@@ -34,7 +35,8 @@ int BefehlTable(TKontext& kontext, TArgumente& argumente) {
 
     TDatenbestand& daten = kontext.BrauchbareDaten();
     TTabellenEingaben eingaben;
-    eingaben.Tarifbereich = zone ? BereichArgument("--zone", *zone, 0, TarifbereichAnzahl - 1) : 2;
+    eingaben.Tarifbereich =
+        zone ? BereichArgument("--zone", *zone, 0, TarifbereichAnzahl - 1) : TarifbereichVorgabe;
     eingaben.AuslandBox = land.has_value();
     eingaben.Land = land ? LandArgument(daten.Laender, *land) : 0;
     eingaben.Tag = tag ? BereichArgument("--day", *tag, 0, 1) : 0;
@@ -44,14 +46,12 @@ int BefehlTable(TKontext& kontext, TArgumente& argumente) {
                                 : VorgabeDauer;
     eingaben.EchtzeitBox = echtzeit;
     if (echtzeit) {
-        const TZeitpunkt jetzt = kontext.Uhr().Jetzt();
-        eingaben.Stunde = jetzt.Stunde;
-        eingaben.Tag = TagAusWochentag(jetzt.Wochentag());
+        const TEchtzeitStand stand = EchtzeitStand(kontext.Uhr().Jetzt(), false);
+        eingaben.Stunde = stand.Stunde;
+        eingaben.Tag = stand.TagEintrag;
     }
     const bool internet = !land && eingaben.Tarifbereich == TarifbereichInternet;
-    TAnbieter& liste = internet ? static_cast<TAnbieter&>(daten.Internet)
-                                : static_cast<TAnbieter&>(daten.Festnetz);
-    AuswahlArgument(liste, internet, auswahl, kontext.Ini());
+    AuswahlArgument(daten.Liste(internet), internet, auswahl, kontext.Ini());
 
     TParameter par;
     par.Ausland = land.has_value();

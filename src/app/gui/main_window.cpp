@@ -341,7 +341,7 @@ void TForm1::FormCreate() {
     // Zone and country lists before the stored choices replace them.
     Parameter.Tarifindex = TarifindexFern;
     Parameter.Land = 1;
-    StillAuswaehlen(cbxTarif, 2);
+    StillAuswaehlen(cbxTarif, TarifbereichVorgabe);
     Parameter.NamenAktualisieren = true;
     Parameter.Neuberechnen = true;
     {
@@ -446,11 +446,10 @@ bool TForm1::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QMainWindow::eventFilter(objekt, ereignis);
 }
 
-void TForm1::TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag) {
-    const int wochentag = jetzt.Wochentag();
-    const int eintrag = TagAusWochentag(wochentag);
-    StillAuswaehlen(cbxTag, eintrag);
-    Parameter.Tag = (sonntagEigenerTag && wochentag == 0) ? TagSonntag : eintrag;
+void TForm1::EchtzeitAnwenden(const TEchtzeitStand& stand) {
+    StillAuswaehlen(cbxUhrzeit, stand.Stunde);
+    StillAuswaehlen(cbxTag, stand.TagEintrag);
+    Parameter.Tag = stand.Tag;
 }
 
 void TForm1::SekTimerTimer() {
@@ -464,8 +463,7 @@ void TForm1::SekTimerTimer() {
     if (Parameter.Echtzeit) {
         if (cbxUhrzeit->currentIndex() != jetzt.Stunde) {
             Parameter.Neuberechnen = true;
-            StillAuswaehlen(cbxUhrzeit, jetzt.Stunde);
-            TagAusWochentagSetzen(jetzt, true);
+            EchtzeitAnwenden(EchtzeitStand(jetzt, true));
         }
         if (jetzt.Minute != Fenster.LetzteMinute) {
             Parameter.Neuberechnen = true;
@@ -559,10 +557,9 @@ void TForm1::cbEchtzeitClick() {
     // Unchecked, the hour and day lists stop following the clock at once.
     Parameter.Echtzeit = cbEchtzeit->isChecked();
     if (Parameter.Echtzeit) {
-        const TZeitpunkt jetzt = Umgebung.Uhr->Jetzt();
-        TagAusWochentagSetzen(jetzt, false);
-        Parameter.Stunde = jetzt.Stunde;
-        StillAuswaehlen(cbxUhrzeit, jetzt.Stunde);
+        const TEchtzeitStand stand = EchtzeitStand(Umgebung.Uhr->Jetzt(), false);
+        EchtzeitAnwenden(stand);
+        Parameter.Stunde = stand.Stunde;
     }
     TabelleBerechnenExecute();
 }
@@ -609,27 +606,18 @@ void TForm1::cbxAuslandChange() {
     TabelleBerechnenExecute();
 }
 
-TAnbieter& TForm1::Liste(bool internet) {
-    return internet ? static_cast<TAnbieter&>(Datenbestand.Internet)
-                    : static_cast<TAnbieter&>(Datenbestand.Festnetz);
-}
-
-TAnbieter& TForm1::ListeDerTabelle() {
-    return Liste(Fenster.InternetModus);
-}
-
 void TForm1::pmiAnbieterabwhlenClick(bool internet, int anbieter) {
-    Liste(internet).SetAktiv(anbieter, false);
+    Datenbestand.Liste(internet).SetAktiv(anbieter, false);
 }
 
 void TForm1::pmiAlleAnbieterClick() {
-    TAnbieter& liste = ListeDerTabelle();
+    TAnbieter& liste = Datenbestand.Liste(Fenster.InternetModus);
     for (int i = 0; i < liste.Count(); ++i)
         liste.SetAktiv(i, true);
 }
 
 void TForm1::pmiHomepageClick(bool internet, int anbieter) {
-    const std::string homepage = Liste(internet).Eintrag(anbieter).Homepage;
+    const std::string homepage = Datenbestand.Liste(internet).Eintrag(anbieter).Homepage;
     const auto adresse = HomepageAdresse(homepage);
     if (!adresse) {
         Umgebung.Dialoge->Hinweis(this, ZuQString(MeldungHomepageAbgelehnt + homepage));
@@ -809,7 +797,7 @@ void TForm1::InfoBefehleVerbinden() {
 
 // The provider the row was computed from; a row without one opens nothing.
 void TForm1::pmiKurzinformationenClick(bool internet, int anbieter) {
-    const TAnbieter& liste = Liste(internet);
+    const TAnbieter& liste = Datenbestand.Liste(internet);
     if (anbieter < 0 || anbieter >= liste.Count())
         return;
     QStringList zonen; // without the last item, the internet entry

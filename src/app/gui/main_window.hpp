@@ -15,6 +15,7 @@
 #include "ratetable/gui/rate_table_view.hpp"
 #include "ratetable/rate_table.hpp"
 #include "settings/gui/settings_dialog.hpp"
+#include "ratetable/realtime.hpp"
 #include "settings/ini_file.hpp"
 #include "update/gui/update_download.hpp"
 
@@ -99,14 +100,12 @@ private:
     void EingabefeldAufbauen(QWidget* panel);
     void StatusleisteAufbauen();
     void TabelleVerbinden();
-    void TagAusWochentagSetzen(const TZeitpunkt& jetzt, bool sonntagEigenerTag);
-    TAnbieter& ListeDerTabelle();
     void TitelSetzen(const QString& anwendungsTitel);
     void AuswahlHinweisZeigen();
     void MeldungNachDemTick(const QString& text);
     TGroesse Bildschirmflaeche() const;
     void GespeicherteGroesseAnwenden();
-    TAnbieter& Liste(bool internet);
+    void EchtzeitAnwenden(const TEchtzeitStand& stand);
     void cbEchtzeitClick();
     void cbxTagChange();
     void cbxUhrzeitChange();

@@ -140,7 +140,7 @@ private slots:
         QVERIFY(f->Parameterwerte().Echtzeit);
     }
 
-    void dauerGeleertUndEchtzeitAbgeschaltet() {
+    void emptiedDurationAndRealTimeSwitchedOff() {
         auto f = Starten();
         const std::string vorher = Tabelle(*f)->Zeilen().at(0).Kosten;
         auto* minuten = Element<TZeitFrame>(*f, "ZFDauer")->MinED;
@@ -158,13 +158,13 @@ private slots:
         QCOMPARE(Element<QComboBox>(*f, "cbxUhrzeit")->currentIndex(), 10);
     }
 
-    void uhrInDerWerkzeugleisteOderImStatusfeld_data() {
+    void clockInToolBarOrStatusBar_data() {
         QTest::addColumn<bool>("digitaluhr");
         QTest::newRow("Digitaluhr") << true;
         QTest::newRow("Zeit als Text") << false;
     }
 
-    void uhrInDerWerkzeugleisteOderImStatusfeld() {
+    void clockInToolBarOrStatusBar() {
         QFETCH(bool, digitaluhr);
         EinstellungenSchreiben(digitaluhr ? "Digitaluhr=1\r\n" : "Digitaluhr=0\r\n");
         auto f = Starten();
