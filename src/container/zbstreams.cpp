@@ -2,6 +2,7 @@
 
 #include "container/blowfish.hpp"
 #include "container/lzh.hpp"
+#include "data/files.hpp"
 
 #include <algorithm>
 #include <array>
@@ -96,6 +97,8 @@ void TZbStreams::Clear() {
 }
 
 void TZbStreams::LoadFromFile(const std::string& path) {
+    if (IstOrdner(path))
+        throw std::runtime_error("\"" + path + "\" is a directory, not a file.");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw std::runtime_error("Cannot open file \"" + path + "\".");
@@ -139,11 +142,14 @@ void TZbStreams::LoadFromBytes(const std::string& bytes) {
 }
 
 std::string TZbStreams::Entpacken(std::string nutzdaten, bool komprimiert) {
-    if (!komprimiert)
+    if (!komprimiert) {
+        if (nutzdaten.size() > GroesseMax)
+            Defekt();
         return nutzdaten;
+    }
     std::string abbild;
     try {
-        LZHDecode(nutzdaten, abbild);
+        LZHDecode(nutzdaten, abbild, GroesseMax);
     } catch (const ECorruptFile&) {
         Defekt();
     }
