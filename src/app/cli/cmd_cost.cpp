@@ -21,15 +21,28 @@ int Dauer(const std::optional<std::string>& dauer, const std::optional<std::stri
     return dauer ? DauerArgument(*dauer) : BereichArgument("--seconds", *sekunden, 0, INT32_MAX);
 }
 
-// The provider of that name; internet providers also by "Name (Namenszusatz)".
-TAnbieterDaten AnbieterArgument(const TAnbieter& liste, const std::string& name) {
+// The index of the provider of that name; internet providers also by
+// "Name (Namenszusatz)". -1 when the list has none.
+int AnbieterIndex(const TAnbieter& liste, const std::string& name) {
     const std::string gesucht = Utf8ToCp1252(name);
     const int i = liste.IndexOf(gesucht);
     if (i >= 0) {
         const TAnbieterDaten& d = liste.Eintrag(i);
         if (d.Name == gesucht || d.Name + " (" + d.Namenszusatz + ")" == gesucht)
-            return liste.GetDaten(i);
+            return i;
     }
+    return -1;
+}
+
+TAnbieterDaten AnbieterArgument(const TDatenbestand& daten, const std::string& name,
+                                bool internet) {
+    const TAnbieter& liste = internet ? static_cast<const TAnbieter&>(daten.Internet)
+                                      : static_cast<const TAnbieter&>(daten.Festnetz);
+    const int i = AnbieterIndex(liste, name);
+    if (i >= 0)
+        return liste.GetDaten(i);
+    if (!internet && AnbieterIndex(daten.Internet, name) >= 0)
+        throw TAufrufFehler("'" + name + "' is an internet provider: add --internet");
     throw TAufrufFehler("no provider named '" + name + "'");
 }
 
@@ -65,9 +78,10 @@ int BefehlCost(TKontext& kontext, TArgumente& argumente) {
     // long-distance line, as the rate table does.
     par.Tarifindex = internet ? 0 : land ? TarifindexFern : TarifindexAusBereich(tarifbereich);
 
+    ZeitArgument(zeit);
+
     TDatenbestand& daten = kontext.BrauchbareDaten();
-    TAnbieterDaten rec = internet ? AnbieterArgument(daten.Internet, *anbieter)
-                                  : AnbieterArgument(daten.Festnetz, *anbieter);
+    TAnbieterDaten rec = AnbieterArgument(daten, *anbieter, internet);
     double kosten = 0;
     if (land) {
         par.Land = LandArgument(daten.Laender, *land);
