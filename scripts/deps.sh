@@ -1,20 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the program need (run as root).
+# deps.sh [run|test|fuzz]: installs the Debian 12 packages that are missing for building and
+# running the two programs (run, the default), for the tests and benchmarks as well (test),
+# or for the fuzz targets (fuzz). As a normal user it asks sudo, or names what is missing.
 set -euo pipefail
-packages=(
-    build-essential cmake ninja-build pkg-config
-    qt6-base-dev libgl-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth
-    lhasa jlha-utils openssl
-    clang libclang-rt-14-dev
-)
+run=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev)
+# lhasa and jlha-utils (with its Java runtime) check the lh5 codec against other archivers.
+test=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth lhasa jlha-utils openssl)
+fuzz=(clang libclang-rt-14-dev)
+case ${1:-run} in
+run) packages=("${run[@]}") ;;
+test) packages=("${run[@]}" "${test[@]}") ;;
+fuzz) packages=(cmake ninja-build "${fuzz[@]}") ;;
+*) echo "usage: scripts/deps.sh [run|test|fuzz]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if ((${#missing[@]})); then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+((${#missing[@]})) || exit 0
+sudo=()
+if ((EUID != 0)); then
+    if ! command -v sudo >/dev/null; then
+        echo "Missing packages: ${missing[*]}" >&2
+        echo "Install them as root: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo=(sudo)
 fi
+echo "Installing: ${missing[*]}"
+# Quiet: apt's progress lines would bury the build's own output.
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >/dev/null
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+    -o Dpkg::Progress-Fancy=0 "${missing[@]}" >/dev/null

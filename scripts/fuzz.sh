@@ -7,11 +7,12 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
-((${#targets[@]})) || targets=(fuzz_zbstreams fuzz_zbstreams_scrambled fuzz_lzhdecode fuzz_lzh_roundtrip)
+((${#targets[@]})) || targets=(fuzz_zbstreams fuzz_zbstreams_scrambled fuzz_lzhdecode fuzz_lzh_roundtrip fuzz_ini)
 build=${FUZZ_BUILD:-$top/build-fuzz}
+"$top/scripts/deps.sh" fuzz
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DBRISOMAT_FUZZ=ON -DBRISOMAT_GUI=OFF \
-    -DBRISOMAT_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DBRISOMAT_BENCH=OFF -DBRISOMAT_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target brisomat-cli "${targets[@]}" -j2
 
 # Seeds: the sample streams packed in every form, unscrambled and scrambled, and as bare
@@ -38,6 +39,7 @@ for target in "${targets[@]}"; do
     fuzz_zbstreams_scrambled) seed=$seeds/scrambled ;;
     fuzz_lzhdecode) seed=$seeds/lzh ;;
     fuzz_lzh_roundtrip) seed=$top/data ;;
+    fuzz_ini) seed=$top/data ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
     esac
     corpus=$build/corpus/$target
