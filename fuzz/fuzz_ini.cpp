@@ -1,9 +1,9 @@
 // The settings file reader on any bytes: never a crash, and what it writes reads back to
 // the same text, with a value written through it read back unchanged.
-#include "data/files.hpp"
 #include "settings/ini_file.hpp"
 
 #include <cstdint>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -15,9 +15,9 @@ const std::string& Pfad() {
     return pfad;
 }
 
+// Written plainly: the reader is what is fuzzed, and a synced save per run would be slow.
 std::string Einmal(const std::string& text) {
-    if (!brisomat::DateiErsetzen(Pfad(), text))
-        __builtin_trap();
+    std::ofstream(Pfad(), std::ios::binary | std::ios::trunc) << text;
     return brisomat::TIniDatei(Pfad()).Text();
 }
 
