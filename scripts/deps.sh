@@ -1,29 +1,46 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build, the tests and the program need (run as root).
+# deps.sh [run|test|fuzz]: installs the Debian 12 packages that are missing for building and
+# running the two programs (run, the default), for the tests and benchmarks as well (test),
+# or for the fuzz targets (fuzz). As a normal user it asks sudo, or names what is missing.
 set -euo pipefail
-packages=(
-    build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-serialport-dev libgl-dev
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
-    xvfb xauth
-    lhasa jlha-utils openssl
-    python3
-    clang libclang-rt-14-dev
-    librsvg2-bin desktop-file-utils appstream lintian dpkg-dev file
-    locales
-)
+# librsvg2-bin draws the program's icon sizes from its SVG at build time.
+run=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
+    librsvg2-bin)
+# lhasa and jlha-utils (with its Java runtime) check the lh5 codec against other archivers;
+# python3 serves the update check's test answers; the package tools check the .deb; the
+# German locale shows that decimals keep their point under a decimal comma.
+test=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth lhasa jlha-utils openssl
+    python3 desktop-file-utils appstream lintian dpkg-dev file locales)
+fuzz=(clang libclang-rt-14-dev)
+case ${1:-run} in
+run) packages=("${run[@]}") ;;
+test) packages=("${run[@]}" "${test[@]}") ;;
+fuzz) packages=(cmake ninja-build "${run[@]}" "${fuzz[@]}") ;;
+*) echo "usage: scripts/deps.sh [run|test|fuzz]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-if ((${#missing[@]})); then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+sudo=()
+if ((EUID != 0)); then
+    if ((${#missing[@]})) && ! command -v sudo >/dev/null; then
+        echo "Missing packages: ${missing[*]}" >&2
+        echo "Install them as root: apt-get install ${missing[*]}" >&2
+        exit 1
+    fi
+    sudo=(sudo)
 fi
-# The German locale, for the test that decimals keep their point under a decimal comma.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-    sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-    grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' >>/etc/locale.gen
-    locale-gen
+if ((${#missing[@]})); then
+    echo "Installing: ${missing[*]}"
+    # Quiet: apt's progress lines would bury the build's own output.
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq >/dev/null
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq \
+        --no-install-recommends -o Dpkg::Progress-Fancy=0 "${missing[@]}" >/dev/null
+fi
+if [[ ${1:-run} == test ]] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
+    "${sudo[@]}" sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+    grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen ||
+        echo 'de_DE.UTF-8 UTF-8' | "${sudo[@]}" tee -a /etc/locale.gen >/dev/null
+    "${sudo[@]}" locale-gen >/dev/null
 fi

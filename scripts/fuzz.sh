@@ -8,12 +8,12 @@ seconds=${1:?usage: scripts/fuzz.sh SECONDS [TARGET...]}
 shift
 targets=("$@")
 ((${#targets[@]})) || targets=(fuzz_zbstreams fuzz_zbstreams_scrambled fuzz_lzhdecode fuzz_lzh_roundtrip
-    fuzz_vorwahlliste fuzz_adressbuch)
-    fuzz_datenbestand)
+    fuzz_ini fuzz_vorwahlliste fuzz_adressbuch fuzz_datenbestand)
 build=${FUZZ_BUILD:-$top/build-fuzz}
+"$top/scripts/deps.sh" fuzz
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DBRISOMAT_FUZZ=ON -DBRISOMAT_GUI=OFF \
-    -DBRISOMAT_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    -DBRISOMAT_BENCH=OFF -DBRISOMAT_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" --target brisomat-cli "${targets[@]}" -j2
 
 # Seeds: the sample streams packed in every form, unscrambled and scrambled, as bare lh5
@@ -51,6 +51,7 @@ for target in "${targets[@]}"; do
     fuzz_vorwahlliste) seed=$seeds/vorwahl ;;
     fuzz_adressbuch) seed=$seeds/adressbuch ;;
     fuzz_datenbestand) seed=$seeds/streams ;;
+    fuzz_ini) seed=$top/data ;;
     *) echo "unknown target $target" >&2; exit 2 ;;
     esac
     corpus=$build/corpus/$target

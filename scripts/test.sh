@@ -3,9 +3,10 @@
 # of both; then builds the Debian package and checks it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/scripts/deps.sh"
-"$top/scripts/build.sh" "$top/build"
-"$top/scripts/build.sh" "$top/build-asan" -DBRISOMAT_SANITIZE=ON -DBRISOMAT_BENCH=OFF
+"$top/scripts/deps.sh" test
+# The run command may have configured build/ without tests: switch them on again.
+"$top/scripts/build.sh" "$top/build" -DBRISOMAT_TESTS=ON -DBRISOMAT_BENCH=ON
+"$top/scripts/build.sh" "$top/build-asan" -DBRISOMAT_SANITIZE=ON -DBRISOMAT_TESTS=ON -DBRISOMAT_BENCH=OFF
 export QT_QPA_PLATFORM=offscreen
 status=0
 echo "== normal build"

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 namespace brisomat {
@@ -382,7 +383,13 @@ void LZHDecode(std::string_view compressed, const std::function<void(std::string
 // The target is reserved for the declared size only up to a bound from the input size, so a
 // size the stream cannot deliver is never allocated up front.
 void LZHDecode(std::string_view compressed, std::string& target) {
+    LZHDecode(compressed, target, std::numeric_limits<std::size_t>::max());
+}
+
+void LZHDecode(std::string_view compressed, std::string& target, std::size_t groesseMax) {
     const std::int32_t groesse = GroesseLesen(compressed);
+    if (groesse > 0 && static_cast<std::size_t>(groesse) > groesseMax)
+        Defekt();
     const std::size_t basis = target.size();
     target.reserve(basis + std::min(static_cast<std::size_t>(std::max(groesse, 0)),
                                     compressed.size() * ReserveFaktor + Fenster));

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 namespace brisomat {
@@ -78,6 +79,9 @@ void TZbStreams::Clear() {
 }
 
 void TZbStreams::LoadFromFile(const std::string& path) {
+    std::error_code fehler;
+    if (std::filesystem::is_directory(path, fehler))
+        throw std::runtime_error("\"" + path + "\" is a directory, not a file.");
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw std::runtime_error("Cannot open file \"" + path + "\".");
@@ -121,11 +125,14 @@ void TZbStreams::LoadFromBytes(const std::string& bytes) {
 }
 
 std::string TZbStreams::Entpacken(std::string nutzdaten, bool komprimiert) {
-    if (!komprimiert)
+    if (!komprimiert) {
+        if (nutzdaten.size() > GroesseMax)
+            Defekt();
         return nutzdaten;
+    }
     std::string abbild;
     try {
-        LZHDecode(nutzdaten, abbild);
+        LZHDecode(nutzdaten, abbild, GroesseMax);
     } catch (const ECorruptFile& e) {
         Defekt(e.Grund); // the container reports the damage as its own, with the lh5 guard
     }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
+#include <limits>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ inline constexpr char MarkeVerschluesselt = '*';
 inline constexpr char MarkeOhne = ' ';
 inline constexpr std::size_t MarkenLaenge = 2;
 inline constexpr char ContainerSignatur[] = {1, 2, 3, 4, 5, 6, 7, 8};
+// Provider data is a few hundred kilobytes; far more is a forged or damaged file, refused
+// before it takes time and memory.
+inline constexpr std::size_t ProviderDatenMax = std::size_t{64} << 20;
 
 // Windows-1252 letters compared without regard to case.
 struct TOhneGrossKlein {
@@ -44,6 +48,9 @@ public:
     std::function<std::string(TZbStreams&)> OnAskForKey;
     // Called just before ECorruptFile is raised.
     std::function<void(TZbStreams&)> OnCorrupt;
+    // The largest collection image accepted; a payload declaring or holding more is damaged.
+    // The maintainers' tools take any size; the program sets ProviderDatenMax.
+    std::size_t GroesseMax = std::numeric_limits<std::size_t>::max();
 
     void Clear();
     // A file that cannot be opened raises std::runtime_error; damage raises ECorruptFile.

@@ -338,15 +338,23 @@ TAusland LaenderAusZeilen(std::vector<std::string> zeilen, const std::string& he
 
 TDatenbestand DatenbestandLaden(const std::string& dateiPfad, const IUhr& uhr) {
     TDatenbestand bestand;
-    std::optional<std::string> bytes = DateiLesen(dateiPfad);
-    if (!bytes)
+    if (IstOrdner(dateiPfad)) {
+        bestand.Fehler = "is a directory";
         return bestand;
+    }
+    std::optional<std::string> bytes = DateiLesen(dateiPfad);
+    if (!bytes) {
+        bestand.Fehler = DateiExistiert(dateiPfad) ? "cannot be read" : "does not exist";
+        return bestand;
+    }
     // Unscrambled in memory: the file on disk is never rewritten.
     UnscrambleBuffer(*bytes, StartschluesselAnbieter);
     TZbStreams container;
+    container.GroesseMax = ProviderDatenMax;
     try {
         container.LoadFromBytes(*bytes);
-    } catch (const ECorruptFile&) {
+    } catch (const ECorruptFile& e) {
+        bestand.Fehler = std::string("is damaged (") + e.what() + ")";
         return bestand;
     }
     const std::string heute = uhr.Jetzt().DatumText();

@@ -20,6 +20,8 @@ struct TDatenbestand {
     TFestnetzAnbieter Festnetz;
     TInternetAnbieter Internet;
     TAusland Laender;
+    // Why the file gave nothing ("does not exist", "is damaged ..."); empty when it was read.
+    std::string Fehler;
 
     // Any of the three lists empty: the data is unusable and no table is computed.
     bool KeineDaten() const {

@@ -4,8 +4,13 @@
 #include "data/convert.hpp"
 #include "data/files.hpp"
 
+#include <string_view>
+
 namespace brisomat {
 namespace {
+
+// Editors that save UTF-8 may put a byte order mark (or several) before the first section.
+constexpr std::string_view Bytereihenfolgemarke = "\xEF\xBB\xBF";
 
 std::string Getrimmt(const std::string& text) {
     const auto begin = text.find_first_not_of(" \t");
@@ -24,6 +29,8 @@ TIniDatei::TIniDatei(std::string pfad) : DateiPfad(std::move(pfad)) {
 void TIniDatei::Einlesen(const std::string& text) {
     Sektionen.assign(1, TSektion{});
     std::size_t start = 0;
+    while (text.compare(start, Bytereihenfolgemarke.size(), Bytereihenfolgemarke) == 0)
+        start += Bytereihenfolgemarke.size();
     while (start < text.size()) {
         auto ende = text.find_first_of("\r\n", start);
         if (ende == std::string::npos)
@@ -158,8 +165,9 @@ std::string TIniDatei::Text() const {
 bool TIniDatei::UpdateFile() {
     if (!Geaendert)
         return true;
-    if (!DateiErsetzen(DateiPfad, Text()))
+    if (!DateiErsetzen(DateiPfad, Text(), LetzterFehler))
         return false;
+    LetzterFehler.clear();
     Geaendert = false;
     return true;
 }

@@ -38,8 +38,10 @@ public:
     void WriteBool(const TEinstellung& e, bool wert);
 
     // Writes the file when something changed since it was read or last flushed; the old
-    // file is replaced in one step. False when it could not be written.
+    // file is replaced in one step. False when it could not be written; Fehler() then says
+    // why, for the message to the user.
     bool UpdateFile();
+    const std::string& Fehler() const { return LetzterFehler; }
     // The file's text as it would be written.
     std::string Text() const;
 
@@ -63,6 +65,7 @@ private:
     std::string DateiPfad;
     std::vector<TSektion> Sektionen;
     bool Geaendert = false;
+    std::string LetzterFehler;
 };
 
 } // namespace brisomat

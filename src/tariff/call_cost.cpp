@@ -253,6 +253,13 @@ void AuslandTaktUebernehmen(TTarife& zeile, TAnbieterDaten& rec) {
     rec.AuslandTakt = takt;
 }
 
+// A price like 1e308 times a duration is no amount: it would show as 0 and rank cheapest.
+double Endlich(double kosten) {
+    if (!std::isfinite(kosten))
+        throw EConvertError("The cost is not a finite number");
+    return kosten;
+}
+
 } // namespace
 
 double TaktKosten(int sekunden, const std::string& takt, double preis) {
@@ -275,7 +282,7 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
                                 par.Tag == TagSonntag && wochentagHeute == WochentagSonntag};
     const double entgelt = EntgeltInland(Entgelttext(rec, zeile, par.Tarifindex), par.Tag);
     const TGanzTakt takt = TaktInland(zeile.Takt, rec.Netzvorwahl);
-    return Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, wochentagHeute);
+    return Endlich(Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, wochentagHeute));
 }
 
 std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const TAusland& ausland,
@@ -302,7 +309,8 @@ double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParame
     AuslandTaktUebernehmen(zeile, rec);
     // Both tables hold the same band string: the day type plays no part, and no fee.
     const TTagesTabelle tabelle{zeile, true, false};
-    return Abrechnen(0, zeit, par.Dauer, TaktAusland(zeile.Takt), tabelle, uhr.Jetzt().Wochentag());
+    return Endlich(
+        Abrechnen(0, zeit, par.Dauer, TaktAusland(zeile.Takt), tabelle, uhr.Jetzt().Wochentag()));
 }
 
 double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
@@ -316,7 +324,7 @@ double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
     else if (preis > 0)
         kosten = werte.N * GestarteteEinheiten(par.Dauer, preis);
     const double entgelt = EntgeltStunde(Entgelttext(rec, zeile, par.Tarifindex), par.Tag);
-    return kosten >= 0 ? kosten + entgelt : kosten;
+    return Endlich(kosten >= 0 ? kosten + entgelt : kosten);
 }
 
 } // namespace brisomat

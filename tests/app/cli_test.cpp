@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -62,10 +64,98 @@ TEST_F(CliTest, ProvidersListetDieGeladenenDaten) {
     ASSERT_EQ(laender.size(), 226u);
     EXPECT_EQ(laender[0], "0\t0093\tWelt 4\tAfghanistan");
     EXPECT_EQ(Cli("providers --data-date").Aus, "20261201\n");
-    // A folder without a data file gives empty lists, not an error.
-    ergebnis = fixture::CliAufruf("--data-dir '" + Ordner.string() + "' providers", Ordner);
-    EXPECT_EQ(ergebnis.Status, 0);
-    EXPECT_EQ(ergebnis.Aus, "");
+}
+
+// Every command that needs the data fails with one line naming the file and its fault.
+TEST_F(CliTest, OhneBrauchbareDatenEndetJederDatenbefehlMitEins) {
+    const fs::path ordner = Ordner / "Tarife-M\xC3\xBCller";
+    fs::create_directories(ordner);
+    const std::string datei = (ordner / "Anbieter.dat").string();
+    const struct {
+        const char* Fall;
+        std::function<void()> Anlegen;
+        const char* Fehler;
+    } faelle[] = {
+        {"fehlt", [] {}, "does not exist"},
+        {"leer", [&] { std::ofstream(datei, std::ios::binary); }, "is damaged"},
+        {"defekt",
+         [&] {
+             fs::remove(datei);
+             std::ofstream(datei, std::ios::binary) << "kein Container";
+         },
+         "is damaged"},
+        {"Ordner",
+         [&] {
+             fs::remove(datei);
+             fs::create_directories(datei);
+         },
+         "is a directory"},
+    };
+    for (const auto& f : faelle) {
+        f.Anlegen();
+        for (const char* befehl : {"providers", "providers --internet", "providers --countries",
+                                   "providers --data-date", "table"}) {
+            SCOPED_TRACE(std::string(f.Fall) + ": " + befehl);
+            const auto e = fixture::CliAufruf("--data-dir '" + ordner.string() + "' " + befehl,
+                                              Ordner);
+            EXPECT_EQ(e.Status, 1);
+            EXPECT_EQ(e.Aus, "");
+            // The folder name arrives as the system gave it and is shown as it was typed.
+            EXPECT_EQ(e.Fehler, "brisomat-cli: " + datei + ": " + f.Fehler +
+                                    (std::string(f.Fehler) == "is damaged"
+                                         ? " (File is corrupt.)\n"
+                                         : "\n"));
+        }
+    }
+    // The same folder name, holding the data, is found: no conversion of file names.
+    fs::remove_all(datei);
+    fs::copy_file(BRISOMAT_SAMPLE_DIR "/Anbieter.dat", datei);
+    const auto e = fixture::CliAufruf("--data-dir '" + ordner.string() + "' providers --data-date",
+                                      Ordner);
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_EQ(e.Aus, "20261201\n");
+}
+
+TEST_F(CliTest, HilfeUndEinstellungsdatei) {
+    for (const char* hilfe : {"--help", "-h", "help"}) {
+        const auto e = Cli(hilfe);
+        EXPECT_EQ(e.Status, 0) << hilfe;
+        EXPECT_EQ(e.Fehler, "");
+        // Every command with its options.
+        for (const char* teil : {"providers [--internet", "table [--zone N", "--select all",
+                                 "cost --provider NAME", "--hourly", "unpack FILE [--stream",
+                                 "lzh-decode IN OUT"})
+            EXPECT_NE(e.Aus.find(teil), std::string::npos) << hilfe << ": " << teil;
+    }
+    const auto eins = Cli("table --help");
+    EXPECT_EQ(eins.Status, 0);
+    EXPECT_NE(eins.Aus.find("--taktung on|off"), std::string::npos);
+    EXPECT_EQ(eins.Aus.find("lzh-decode"), std::string::npos);
+    // After a mistake: the options of that command only.
+    const auto falsch = Cli("table --zone 12");
+    EXPECT_EQ(falsch.Status, 2);
+    EXPECT_NE(falsch.Fehler.find("--taktung on|off"), std::string::npos) << falsch.Fehler;
+    EXPECT_EQ(falsch.Fehler.find("lzh-decode"), std::string::npos) << falsch.Fehler;
+
+    const struct {
+        const char* Argumente;
+        int Status;
+        const char* Fehler;
+    } faelle[] = {
+        {"--ini /nirgends/Kalvino.ini table", 1, "brisomat-cli: Cannot read the settings file"},
+        {"--ini /tmp table", 1, "brisomat-cli: \"/tmp\" is a directory"},
+        {"table --select ini", 2, "brisomat-cli: --select ini needs --ini FILE"},
+        {"table --now '2026-12-16 12:00:00'", 2, "brisomat-cli: global options go before"},
+        {"table --zone 1 --zone 2", 2, "brisomat-cli: option --zone given twice"},
+        {"table --realtime --realtime", 2, "brisomat-cli: option --realtime given twice"},
+        {"--ini a --ini b table", 2, "brisomat-cli: option --ini given twice"},
+        {"table --duration 596524:0:0", 2, "brisomat-cli: --duration must not exceed"},
+    };
+    for (const auto& f : faelle) {
+        const auto e = Cli(f.Argumente);
+        EXPECT_EQ(e.Status, f.Status) << f.Argumente;
+        EXPECT_EQ(e.Fehler.rfind(f.Fehler, 0), 0u) << f.Argumente << ": " << e.Fehler;
+    }
 }
 
 TEST_F(CliTest, TabelleGuenstigsteZuerstInUtf8) {
@@ -102,11 +192,12 @@ TEST_F(CliTest, TabelleAuswahlEchtzeitUndInternetmeldung) {
     EXPECT_NE(feiertag.Aus, Cli("table --zone 3 --day 0 --hour 10").Aus);
     // No internet provider selected: the message, exit 0, no rows.
     const fs::path ini = Ordner / "Kalvino.ini";
+    std::ofstream(ini, std::ios::binary) << "[LCR]\r\n";
     const auto keiner = Cli("--ini '" + ini.string() + "' table --zone 8 --select ini");
     EXPECT_EQ(keiner.Status, 0);
     EXPECT_EQ(keiner.Aus, "");
     EXPECT_EQ(keiner.Fehler, "Sie haben keine Internetanbieter ausgew\xC3\xA4hlt!\n");
-    EXPECT_FALSE(fs::exists(ini)); // the CLI never writes the settings file
+    EXPECT_EQ(fs::file_size(ini), 7u); // the CLI never writes the settings file
 }
 
 // The quick selections of the settings dialog, scriptable on the sample data.

@@ -1,8 +1,10 @@
 // The maintainers' commands of brisomat-cli, run as a process.
 #include "container/container_writer.hpp"
+#include "container/lzh.hpp"
 #include "container/scrambler.hpp"
 #include "data/files.hpp"
 #include "fixtures/cli_runner.hpp"
+#include "fixtures/lzh_bomb.hpp"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +126,7 @@ TEST_F(CliContainer, FailuresAndWrongUsage) {
     const std::string kaputt = Datei("kaputt.dat", "kein Container");
     const std::string gut = Pfad("gut.dat");
     ASSERT_EQ(Cli("pack -o '" + gut + "' A='" + Datei("a", "a") + "'").Status, 0);
+    const std::string istOrdner = "brisomat-cli: \"" + Ordner.string() + "\" is a directory";
     const std::vector<std::pair<std::string, TFehlerfall>> faelle = {
         {"unpack '" + kaputt + "'", {1, "brisomat-cli: File is corrupt.\n"}},
         {"unpack '" + gut + "' --stream B", {1, "brisomat-cli: no stream named 'B'"}},
@@ -139,6 +142,12 @@ TEST_F(CliContainer, FailuresAndWrongUsage) {
         {"scramble --key gross a b", {2, "brisomat-cli: "}},
         {"unscramble --key provider nur_eins", {2, "brisomat-cli: "}},
         {"lzh-encode a b c", {2, "brisomat-cli: "}},
+        // A directory where a file is expected is named as such.
+        {"unpack '" + Ordner.string() + "'", {1, istOrdner.c_str()}},
+        {"lzh-decode '" + Ordner.string() + "' '" + Pfad("x") + "'", {1, istOrdner.c_str()}},
+        {"pack -o '" + Pfad("x") + "' A='" + Ordner.string() + "'", {1, istOrdner.c_str()}},
+        {"lzh-encode '" + gut + "' '" + Ordner.string() + "'",
+         {1, "brisomat-cli: Cannot create file"}},
     };
     for (const auto& [argumente, fall] : faelle) {
         SCOPED_TRACE(argumente);
@@ -146,6 +155,46 @@ TEST_F(CliContainer, FailuresAndWrongUsage) {
         EXPECT_EQ(e.Status, fall.Status);
         EXPECT_EQ(e.Fehler.rfind(fall.Meldung, 0), 0U) << e.Fehler;
     }
+}
+
+// A failed command leaves its output file as it was.
+TEST_F(CliContainer, FailureLeavesTheOutputAlone) {
+    const std::string notizen = Datei("notes.txt", "meine Notizen");
+    for (const std::string befehl : {"unscramble --key provider", "scramble --key provider"}) {
+        SCOPED_TRACE(befehl);
+        const TErgebnis e = Cli(befehl + " '" + Pfad("does-not-exist.dat") + "' '" + notizen + "'");
+        EXPECT_EQ(e.Status, 1);
+        EXPECT_EQ(e.Fehler.rfind("brisomat-cli: Cannot open file", 0), 0U) << e.Fehler;
+        EXPECT_EQ(DateiLesen(notizen).value(), "meine Notizen");
+    }
+    const std::string komprimat = LZHEncode(Binaer(20000));
+    const TErgebnis e = Cli("lzh-decode '" + Datei("kaputt", komprimat.substr(0, 5000)) + "' '" +
+                            notizen + "'");
+    EXPECT_EQ(e.Status, 1);
+    EXPECT_EQ(DateiLesen(notizen).value(), "meine Notizen");
+    EXPECT_EQ(std::distance(fs::directory_iterator(Ordner), fs::directory_iterator()), 4);
+}
+
+TEST_F(CliContainer, EncryptedFileWithoutKeyAsksForTheKey) {
+    const std::string datei = Pfad("geheim.dat");
+    ASSERT_EQ(Cli("pack -o '" + datei + "' --encrypt sesam A='" + Datei("a", "abc") + "'").Status, 0);
+    const TErgebnis ohne = Cli("unpack '" + datei + "'");
+    EXPECT_EQ(ohne.Status, 2);
+    EXPECT_EQ(ohne.Fehler.rfind("brisomat-cli: the file is encrypted: give its key with --key", 0),
+              0U)
+        << ohne.Fehler;
+    const TErgebnis mit = Cli("unpack '" + datei + "' --key sesam --stream A");
+    EXPECT_EQ(mit.Status, 0) << mit.Fehler;
+    EXPECT_EQ(mit.Aus, "abc");
+}
+
+// The maintainers' decoder takes any declared size and writes it piece by piece.
+TEST_F(CliContainer, DecoderExpandsAnySizeIntoTheOutput) {
+    const std::string bombe = Datei("bombe.lzh", fixture::LzhBombe(1));
+    const TErgebnis e = Cli("lzh-decode '" + bombe + "' '" + Pfad("gross") + "'");
+    ASSERT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_EQ(fs::file_size(Pfad("gross")),
+              static_cast<std::uintmax_t>(lh5::BlockSymboleMax) * lh5::LaengsterTreffer);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "container/lzh.hpp"
+#include "fixtures/lzh_bomb.hpp"
 
 #include <gtest/gtest.h>
 
@@ -255,6 +256,28 @@ TEST(LZH, HugeDeclaredSizeIsNotAllocatedUpFront) {
     komprimat = LZHEncode("abcdef");
     komprimat[0] = 3;
     EXPECT_EQ(Entpackt(komprimat), "abc");
+}
+
+// A bomb expands exactly to its declared size in window-sized pieces; with a limit below
+// that size nothing is expanded.
+TEST(LZH, BombExpandsInPiecesOrIsRefusedByTheLimit) {
+    const std::string bombe = fixture::LzhBombe(2);
+    std::size_t gesamt = 0;
+    std::size_t groesstesStueck = 0;
+    bool nurNullen = true;
+    LZHDecode(bombe, [&](std::string_view stueck) {
+        gesamt += stueck.size();
+        groesstesStueck = std::max(groesstesStueck, stueck.size());
+        nurNullen = nurNullen && stueck.find_first_not_of('\0') == std::string_view::npos;
+    });
+    EXPECT_EQ(gesamt, 2U * lh5::BlockSymboleMax * lh5::LaengsterTreffer);
+    EXPECT_EQ(groesstesStueck, static_cast<std::size_t>(lh5::Fenster));
+    EXPECT_TRUE(nurNullen);
+
+    std::string ziel = "x";
+    EXPECT_THROW(LZHDecode(bombe, ziel, gesamt - 1), ECorruptFile);
+    EXPECT_EQ(ziel, "x");
+    EXPECT_LT(ziel.capacity(), 1U << 20);
 }
 
 } // namespace

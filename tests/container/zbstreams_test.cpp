@@ -4,9 +4,11 @@
 #include "container/zbstreams.hpp"
 
 #include "data/files.hpp"
+#include "fixtures/lzh_bomb.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <sstream>
@@ -194,6 +196,29 @@ TEST(ZbStreams, DamageIsReportedAsCorruptFile) {
         EXPECT_EQ(gemeldet, 1);
         EXPECT_EQ(zb.Verzeichnis().size(), fall.SammlungBleibt ? 2U : 0U);
     }
+}
+
+// The size limit is judged on the declared size, before expanding, and on stored images.
+TEST(ZbStreams, ImageBeyondTheSizeLimitIsCorrupt) {
+    const std::string abbild = Abbild(1, Eintrag("A", "abc"));
+    for (const bool komprimiert : {true, false}) {
+        SCOPED_TRACE(komprimiert ? "compressed" : "stored");
+        const std::string datei =
+            komprimiert ? "& " + LZHEncode(abbild) : std::string("  ") + abbild;
+        TZbStreams zb;
+        zb.GroesseMax = abbild.size();
+        EXPECT_NO_THROW(zb.LoadFromBytes(datei));
+        zb.GroesseMax = abbild.size() - 1;
+        EXPECT_THROW(zb.LoadFromBytes(datei), ECorruptFile);
+    }
+    // 24 blocks declare 400 MB in 160 bytes; refused at once, no allocation.
+    const std::string bombe = "& " + fixture::LzhBombe(24);
+    EXPECT_LT(bombe.size(), 200U);
+    TZbStreams zb;
+    zb.GroesseMax = ProviderDatenMax;
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THROW(zb.LoadFromBytes(bombe), ECorruptFile);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
 }
 
 TEST(ZbStreams, EncryptedPayloadTakesTheKeyFromTheEventOrTheProperty) {

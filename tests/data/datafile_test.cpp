@@ -1,8 +1,12 @@
+#include "container/scrambler.hpp"
+#include "container/zbstreams.hpp"
 #include "data/files.hpp"
 #include "data/loader.hpp"
 #include "fixtures/data_fixture.hpp"
+#include "fixtures/lzh_bomb.hpp"
 
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace brisomat {
@@ -103,6 +107,52 @@ TEST_F(DatendateiTest, BeschaedigteDateienGebenLeereListen) {
     }
     EXPECT_TRUE(DatenbestandLaden((Ordner / "fehlt.dat").string(), Heute).KeineDaten());
     EXPECT_FALSE(fs::exists(Ordner / "fehlt.dat"));
+}
+
+// Each way the file can fail names what is wrong, for the one-line message of the caller.
+TEST_F(DatendateiTest, FehlerSagtWasMitDerDateiIst) {
+    std::string bombe = "& " + fixture::LzhBombe(24); // 400 MB declared in 160 bytes
+    ScrambleBuffer(bombe, StartschluesselAnbieter);
+    // An honest image just over the limit is refused as well: the limit is the size.
+    auto uebergross = fixture::KleinerDatensatz();
+    uebergross.push_back({"Polster", std::string(ProviderDatenMax, '\0')});
+    const struct {
+        const char* Fall;
+        std::function<std::string()> Anlegen; // returns the path to load
+        const char* Fehler;
+    } faelle[] = {
+        {"fehlt", [&] { return (Ordner / "fehlt.dat").string(); }, "does not exist"},
+        {"Ordner",
+         [&] {
+             fs::create_directories(Ordner / "Anbieter.dat.d");
+             return (Ordner / "Anbieter.dat.d").string();
+         },
+         "is a directory"},
+        {"Bombe",
+         [&] {
+             EXPECT_TRUE(DateiErsetzen(Pfad, bombe));
+             return Pfad;
+         },
+         "is damaged (File is corrupt.)"},
+        {"ueber der Grenze",
+         [&] {
+             EXPECT_TRUE(DateiErsetzen(Pfad, fixture::DatenDatei(uebergross)));
+             return Pfad;
+         },
+         "is damaged (File is corrupt.)"},
+        {"gut",
+         [&] {
+             EXPECT_TRUE(DateiErsetzen(Pfad, fixture::DatenDatei(fixture::KleinerDatensatz())));
+             return Pfad;
+         },
+         ""},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.Fall);
+        const TDatenbestand d = DatenbestandLaden(f.Anlegen(), Heute);
+        EXPECT_EQ(d.Fehler, f.Fehler);
+        EXPECT_EQ(d.KeineDaten(), !std::string(f.Fehler).empty());
+    }
 }
 
 TEST_F(DatendateiTest, FehlenderStreamLeertNurSeineListe) {

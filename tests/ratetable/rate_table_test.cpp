@@ -264,7 +264,9 @@ TEST(Sortieren, OrdinalUndStabil) {
     EXPECT_EQ(z[2].Name, "b"); // equal costs keep their order
     EXPECT_EQ(z[3].Name, "a");
     NachSpalteSortieren(z, 0);
-    EXPECT_EQ(Namen(TTabelle{z}), (std::vector<std::string>{"B", "a", "b", "\xC4"}));
+    TTabelle nachNamen;
+    nachNamen.Zeilen = z;
+    EXPECT_EQ(Namen(nachNamen), (std::vector<std::string>{"B", "a", "b", "\xC4"}));
 }
 
 } // namespace

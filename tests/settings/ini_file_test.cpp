@@ -119,12 +119,22 @@ TEST_F(IniDateiTest, SpeichernErsetztDieDateiUndMeldetFehler) {
     TIniDatei besetzt(ordnerAlsZiel.string());
     besetzt.WriteString(Einstellung::Prefix, "1");
     EXPECT_FALSE(besetzt.UpdateFile());
+    EXPECT_NE(besetzt.Fehler().find("is a directory"), std::string::npos) << besetzt.Fehler();
     EXPECT_TRUE(fs::is_directory(ordnerAlsZiel / "inhalt"));
     EXPECT_EQ(std::distance(fs::directory_iterator(Ordner), fs::directory_iterator()), 2);
 
     TIniDatei ohneOrdner((Ordner / "fehlt" / "Kalvino.ini").string());
     ohneOrdner.WriteString(Einstellung::Prefix, "1");
     EXPECT_FALSE(ohneOrdner.UpdateFile());
+}
+
+TEST_F(IniDateiTest, BytereihenfolgemarkeVorDerErstenSektionWirdUebersprungen) {
+    Schreiben("\xEF\xBB\xBF[LCR]\r\nVorwahl=089\r\n");
+    TIniDatei ini(Pfad);
+    EXPECT_EQ(ini.ReadString(Einstellung::Vorwahl), "089");
+    ini.WriteString(Einstellung::Vorwahl, "030");
+    ASSERT_TRUE(ini.UpdateFile());
+    EXPECT_EQ(DateiLesen(Pfad).value(), "[LCR]\r\nVorwahl=030\r\n");
 }
 
 } // namespace

@@ -83,6 +83,29 @@ TEST_F(CostBefehl, ErrorsAndWrongUsage) {
         {"--provider Alpha --zone 9 --seconds 60", 2, "brisomat-cli: --zone must lie"},
         {"--provider Alpha --country Schweiz --seconds 60 --hourly", 2,
          "brisomat-cli: --country goes with"},
+        // The time is checked before pricing: a non-number keeps the conversion message,
+        // a missing field or a value out of range is no valid time; both exit 1.
+        {"--provider Alpha --zone 3 --time 24:00:00 --seconds 60", 1,
+         "brisomat-cli: '24:00:00' is not a valid time\n"},
+        {"--provider Alpha --zone 3 --time -1:00:00 --seconds 60", 1,
+         "brisomat-cli: '-1:00:00' is not a valid time\n"},
+        {"--provider Alpha --zone 3 --time 9:60:00 --seconds 60", 1,
+         "brisomat-cli: '9:60:00' is not a valid time\n"},
+        {"--provider Alpha --zone 3 --time 9:00 --seconds 60", 1,
+         "brisomat-cli: '9:00' is not a valid time\n"},
+        {"--provider Alpha --zone 3 --time 9:00:00:00 --seconds 60", 1,
+         "brisomat-cli: '9:00:00:00' is not a valid time\n"},
+        // Durations add in 64 bits: what passes 2^31 seconds is refused, not wrapped.
+        {"--provider Alpha --zone 3 --duration 1193047:0:0", 2, "brisomat-cli: --duration"},
+        {"--provider Alpha --zone 3 --duration 596524:0:0", 2, "brisomat-cli: --duration"},
+        {"--provider Alpha --zone 3 --duration -1:0:0", 2, "brisomat-cli: --duration"},
+        {"--provider Alpha --zone 3 --seconds -1", 2, "brisomat-cli: --seconds"},
+        {"--provider Web --zone 3 --seconds 60", 2,
+         "brisomat-cli: 'Web' is an internet provider: add --internet"},
+        {"--provider Alpha --provider Alpha --zone 3 --seconds 60", 2,
+         "brisomat-cli: option --provider given twice"},
+        {"--provider Alpha --zone 3 --seconds 60 --ini x", 2,
+         "brisomat-cli: global options go before the command"},
     };
     for (const auto& f : faelle) {
         const fixture::TCliErgebnis ergebnis = Aufruf(f.Argumente);

@@ -198,6 +198,10 @@ TEST(KostenInland, DamagedDataRaisesConversionErrors) {
          "'0#0.12' has a unit length of 0"},
         {{"60#60", "", Band, Band, ""}, "01011", 10, "Tariff line 10 does not exist"},
         {{"60#60", "", Band, Band, ""}, "01011", -1, "Tariff line -1 does not exist"},
+        {{"60#60", "", "01#0024#1e308#", "01#0024#1e308#", ""},
+         "01011",
+         TarifindexFern,
+         "The cost is not a finite number"},
     };
     for (const auto& f : faelle) {
         const TAnbieterDaten rec = Anbieter(f.Zeile, f.Netzvorwahl);
@@ -293,6 +297,10 @@ TEST(KostenStunde, DamagedDataRaisesConversionErrors) {
     EXPECT_THROW(KostenStunde(Anbieter({"60#60", "", "07#0008#0.02#", "", ""}), par),
                  EConvertError);
     EXPECT_THROW(KostenStunde(Anbieter({"6060", "", Band, Band, ""}), par), EConvertError);
+    TParameter lang = par;
+    lang.Dauer = 600; // ten minutes of 1e308 per minute
+    EXPECT_THROW(KostenStunde(Anbieter({"60#60", "", "01#0024#1e308#", "", ""}), lang),
+                 EConvertError);
     par.Tarifindex = 12;
     EXPECT_THROW(KostenStunde(Anbieter({"60#60", "", Band, Band, ""}), par), EConvertError);
 }

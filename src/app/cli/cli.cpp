@@ -7,6 +7,8 @@
 #include "settings/provider_selection.hpp"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <ostream>
 #include <unistd.h>
 
@@ -26,15 +28,33 @@ TDatenbestand& TKontext::Daten() {
 TDatenbestand& TKontext::BrauchbareDaten() {
     TDatenbestand& daten = Daten();
     if (daten.KeineDaten())
-        throw TArbeitsFehler("no usable provider data in " + Datenordner + AnbieterDatei);
+        throw TArbeitsFehler(
+            PfadText(Datenordner + AnbieterDatei) + ": " +
+            (daten.Fehler.empty() ? "holds no usable provider data" : daten.Fehler));
     return daten;
 }
+
+namespace {
+
+void NichtDoppelt(const std::vector<std::string>& rest, const std::string& name) {
+    if (std::find(rest.begin(), rest.end(), name) != rest.end())
+        throw TAufrufFehler("option " + name + " given twice");
+}
+
+void KeineGlobaleOption(const std::string& argument) {
+    for (const char* global : GlobaleOptionen)
+        if (argument == global)
+            throw TAufrufFehler("global options go before the command: " + argument);
+}
+
+} // namespace
 
 bool TArgumente::Schalter(const std::string& name) {
     const auto it = std::find(Rest.begin(), Rest.end(), name);
     if (it == Rest.end())
         return false;
     Rest.erase(it);
+    NichtDoppelt(Rest, name);
     return true;
 }
 
@@ -46,12 +66,14 @@ std::optional<std::string> TArgumente::Wert(const std::string& name) {
         throw TAufrufFehler("option " + name + " needs a value");
     std::string wert = *(it + 1);
     Rest.erase(it, it + 2);
+    NichtDoppelt(Rest, name);
     return wert;
 }
 
 std::vector<std::string> TArgumente::Positionen() {
     std::vector<std::string> positionen;
     for (const auto& a : Rest) {
+        KeineGlobaleOption(a);
         if (a.size() > 1 && a[0] == '-')
             throw TAufrufFehler("unknown option " + a);
         positionen.push_back(a);
@@ -61,6 +83,8 @@ std::vector<std::string> TArgumente::Positionen() {
 }
 
 void TArgumente::Fertig() const {
+    for (const auto& a : Rest)
+        KeineGlobaleOption(a);
     if (!Rest.empty())
         throw TAufrufFehler("unexpected argument " + Rest.front());
 }
@@ -80,15 +104,58 @@ int BereichArgument(const std::string& option, const std::string& text, int von,
     return wert;
 }
 
+namespace {
+
+// The three parts of "H:M:S"; fewer or more, or an empty one, give nothing.
+std::optional<std::array<std::string, 3>> DreiTeile(const std::string& text) {
+    std::array<std::string, 3> teile;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < teile.size(); ++i) {
+        const std::size_t ende = i + 1 < teile.size() ? text.find(':', start) : text.size();
+        if (ende == std::string::npos)
+            return std::nullopt;
+        teile[i] = text.substr(start, ende - start);
+        if (teile[i].empty())
+            return std::nullopt;
+        start = ende + 1;
+    }
+    if (teile[2].find(':') != std::string::npos)
+        return std::nullopt;
+    return teile;
+}
+
+} // namespace
+
 int DauerArgument(const std::string& text) {
-    const std::string rest = TextNach(":", text);
-    const std::string h = TextVor(":", text);
-    const std::string m = TextVor(":", rest);
-    const std::string s = TextNach(":", rest);
-    if (h.empty() || m.empty() || s.empty())
+    const auto teile = DreiTeile(text);
+    if (!teile)
         throw TAufrufFehler("--duration needs H:M:S, not '" + text + "'");
-    return ZahlArgument("--duration", h) * 3600 + ZahlArgument("--duration", m) * 60 +
-           ZahlArgument("--duration", s);
+    // Each part is a 32-bit number, so the sum in 64 bits cannot overflow.
+    const auto teil = [&](std::size_t i) -> std::int64_t {
+        return BereichArgument("--duration", (*teile)[i], 0, INT32_MAX);
+    };
+    const std::int64_t sekunden = teil(0) * 3600 + teil(1) * 60 + teil(2);
+    if (sekunden > INT32_MAX)
+        throw TAufrufFehler("--duration must not exceed " + std::to_string(INT32_MAX) +
+                            " seconds, not '" + text + "'");
+    return static_cast<int>(sekunden);
+}
+
+std::string ZeitArgument(const std::string& text) {
+    const auto teile = DreiTeile(text);
+    if (!teile)
+        throw TArbeitsFehler("'" + text + "' is not a valid time");
+    const int grenzen[] = {23, 59, 59};
+    for (std::size_t i = 0; i < teile->size(); ++i) {
+        const std::int64_t wert = StrToInt64((*teile)[i]);
+        if (wert < 0 || wert > grenzen[i])
+            throw TArbeitsFehler("'" + text + "' is not a valid time");
+    }
+    return text;
+}
+
+std::string PfadText(const std::string& pfad) {
+    return Utf8ToCp1252(pfad);
 }
 
 int LandArgument(const TAusland& laender, const std::string& name) {

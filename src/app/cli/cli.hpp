@@ -37,9 +37,11 @@ public:
     // The settings file given with --ini, or an empty one (every key at its default);
     // the CLI never writes it.
     const TIniDatei& Ini() const { return *IniDatei; }
+    bool IniGegeben() const { return !IniDatei->Pfad().empty(); }
     // The provider data, read on first use.
     TDatenbestand& Daten();
-    // The same, failing when any of the three lists is empty.
+    // The same, failing with the file's name and what is wrong when any of the three lists
+    // is empty.
     TDatenbestand& BrauchbareDaten();
 
     std::ostream& Aus;
@@ -56,9 +58,10 @@ private:
 class TArgumente {
 public:
     explicit TArgumente(std::vector<std::string> argumente) : Rest(std::move(argumente)) {}
-    // Removes the flag when present.
+    // Removes the flag when present; given twice is a usage error.
     bool Schalter(const std::string& name);
-    // Removes "name VALUE" and returns VALUE; a flag without its value is a usage error.
+    // Removes "name VALUE" and returns VALUE; a flag without its value, or given twice, is a
+    // usage error.
     std::optional<std::string> Wert(const std::string& name);
     // Removes and returns the remaining positional arguments.
     std::vector<std::string> Positionen();
@@ -69,12 +72,22 @@ private:
     std::vector<std::string> Rest;
 };
 
+// The options that stand before the command.
+inline constexpr const char* GlobaleOptionen[] = {"--data-dir", "--ini", "--now"};
+
 // Reads a whole number given on the command line; a usage error when it is none.
 int ZahlArgument(const std::string& option, const std::string& text);
 // A whole number from von to bis.
 int BereichArgument(const std::string& option, const std::string& text, int von, int bis);
-// A duration "H:M:S" in seconds.
+// A duration "H:M:S" in seconds: each part 0 or more, the whole within a signed 32-bit
+// number of seconds; anything else is a usage error.
 int DauerArgument(const std::string& text);
+// A time of day "H:MM:SS" (hours 0 to 23, minutes and seconds 0 to 59), checked before
+// it is priced: a part that is not a number raises the program's own conversion error, a
+// missing part or one out of range "'<text>' is not a valid time".
+std::string ZeitArgument(const std::string& text);
+// A path as the system gives it, made a Windows-1252 text for a message.
+std::string PfadText(const std::string& pfad);
 // The index of the country of that name (UTF-8 on the command line).
 int LandArgument(const TAusland& laender, const std::string& name);
 // The folder of the program file, with a trailing separator: the sample data lies there.

@@ -19,18 +19,27 @@ namespace {
 
 // Whole files in large reads: the payloads a maintainer packs may be many megabytes.
 std::string Einlesen(const std::string& pfad) {
+    if (IstOrdner(pfad))
+        throw TArbeitsFehler("\"" + PfadText(pfad) + "\" is a directory, not a file.");
     std::ifstream in(pfad, std::ios::binary);
     if (!in)
-        throw TArbeitsFehler("Cannot open file \"" + pfad + "\".");
+        throw TArbeitsFehler("Cannot open file \"" + PfadText(pfad) + "\".");
     std::string inhalt = StreamLesen(in);
     if (in.bad())
-        throw TArbeitsFehler("Cannot read file \"" + pfad + "\".");
+        throw TArbeitsFehler("Cannot read file \"" + PfadText(pfad) + "\".");
     return inhalt;
 }
 
+// The output the user named: a device or FIFO is written straight through, a file replaced
+// whole, and on any failure the old file stays.
+void Schreiben(const std::string& pfad, const TErzeuger& erzeuger) {
+    std::string grund;
+    if (!AusgabeSchreiben(pfad, erzeuger, grund))
+        throw TArbeitsFehler("Cannot create file \"" + PfadText(pfad) + "\": " + PfadText(grund));
+}
+
 void Schreiben(const std::string& pfad, const std::string& inhalt) {
-    if (!DateiErsetzen(pfad, inhalt))
-        throw TArbeitsFehler("Cannot create file \"" + pfad + "\".");
+    Schreiben(pfad, [&](const TSchreiber& schreiben) { schreiben(inhalt); });
 }
 
 // Exactly the two positional arguments IN OUT.
@@ -84,6 +93,8 @@ int BefehlUnpack(TKontext& kontext, TArgumente& argumente) {
         throw TAufrufFehler("unpack needs FILE");
     std::string datei = Einlesen(pfade[0]);
     UnscrambleBuffer(datei, StartschluesselAnbieter);
+    if (datei.size() >= MarkenLaenge && datei[1] == MarkeVerschluesselt && !schluessel)
+        throw TAufrufFehler("the file is encrypted: give its key with --key KEY");
     TZbStreams container;
     container.Key = Utf8ToCp1252(schluessel.value_or(""));
     container.LoadFromBytes(datei);
@@ -101,17 +112,23 @@ int BefehlUnpack(TKontext& kontext, TArgumente& argumente) {
     return 0;
 }
 
+// The input is read whole before the output is touched, so IN and OUT may be one file and
+// a missing input leaves the output as it was.
 int BefehlScramble(TKontext&, TArgumente& argumente) {
     const std::uint16_t startschluessel = StartschluesselArgument(argumente);
     const auto [ein, aus] = EinAus(argumente);
-    ScrambleFile(ein, aus, startschluessel);
+    std::string bytes = Einlesen(ein);
+    ScrambleBuffer(bytes, startschluessel);
+    Schreiben(aus, bytes);
     return 0;
 }
 
 int BefehlUnscramble(TKontext&, TArgumente& argumente) {
     const std::uint16_t startschluessel = StartschluesselArgument(argumente);
     const auto [ein, aus] = EinAus(argumente);
-    UnscrambleFile(ein, aus, startschluessel);
+    std::string bytes = Einlesen(ein);
+    UnscrambleBuffer(bytes, startschluessel);
+    Schreiben(aus, bytes);
     return 0;
 }
 
@@ -121,7 +138,8 @@ int BefehlLzhEncode(TKontext&, TArgumente& argumente) {
     return 0;
 }
 
-// OUT "-" streams the expanded bytes to standard output as they are ready.
+// The expanded bytes are written piece by piece as they are ready, whatever size the
+// payload declares; OUT "-" is standard output.
 int BefehlLzhDecode(TKontext& kontext, TArgumente& argumente) {
     const auto [ein, aus] = EinAus(argumente);
     const std::string komprimat = Einlesen(ein);
@@ -131,9 +149,7 @@ int BefehlLzhDecode(TKontext& kontext, TArgumente& argumente) {
         });
         return 0;
     }
-    std::string daten;
-    LZHDecode(komprimat, daten);
-    Schreiben(aus, daten);
+    Schreiben(aus, [&](const TSchreiber& schreiben) { LZHDecode(komprimat, schreiben); });
     return 0;
 }
 

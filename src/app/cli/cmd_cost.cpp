@@ -24,10 +24,13 @@ int Dauer(const std::optional<std::string>& dauer, const std::optional<std::stri
 // The provider of that name; internet providers also by "Name (Namenszusatz)".
 TAnbieterDaten AnbieterArgument(const TDatenbestand& daten, bool internet,
                                 const std::string& name) {
-    const int i = daten.AnbieterIndex(internet, Utf8ToCp1252(name));
-    if (i < 0)
-        throw TAufrufFehler("no provider named '" + name + "'");
-    return daten.Liste(internet).GetDaten(i);
+    const std::string gesucht = Utf8ToCp1252(name);
+    const int i = daten.AnbieterIndex(internet, gesucht);
+    if (i >= 0)
+        return daten.Liste(internet).GetDaten(i);
+    if (!internet && daten.AnbieterIndex(true, gesucht) >= 0)
+        throw TAufrufFehler("'" + name + "' is an internet provider: add --internet");
+    throw TAufrufFehler("no provider named '" + name + "'");
 }
 
 } // namespace
@@ -61,6 +64,8 @@ int BefehlCost(TKontext& kontext, TArgumente& argumente) {
     // Internet providers have one tariff line; foreign calls are priced on the
     // long-distance line, as the rate table does.
     par.Tarifindex = internet ? 0 : land ? TarifindexFern : TarifindexAusBereich(tarifbereich);
+
+    ZeitArgument(zeit);
 
     TDatenbestand& daten = kontext.BrauchbareDaten();
     TAnbieterDaten rec = AnbieterArgument(daten, internet, *anbieter);

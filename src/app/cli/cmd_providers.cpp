@@ -12,7 +12,7 @@ int BefehlProviders(TKontext& kontext, TArgumente& argumente) {
     argumente.Fertig();
     if (internet + laender + datenstand > 1)
         throw TAufrufFehler("choose one of --internet, --countries, --data-date");
-    const TDatenbestand& daten = kontext.Daten();
+    const TDatenbestand& daten = kontext.BrauchbareDaten();
     std::ostream& aus = kontext.Aus;
     if (datenstand) {
         Ausgeben(aus, daten.Festnetz.GetDatenstand() + "\n");

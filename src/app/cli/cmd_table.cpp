@@ -32,6 +32,8 @@ int BefehlTable(TKontext& kontext, TArgumente& argumente) {
         throw TAufrufFehler("give --duration or --seconds, not both");
     if (taktung != "on" && taktung != "off")
         throw TAufrufFehler("--taktung takes on or off");
+    if (auswahl == "ini" && !kontext.IniGegeben())
+        throw TAufrufFehler("--select ini needs --ini FILE before the command");
 
     TDatenbestand& daten = kontext.BrauchbareDaten();
     TTabellenEingaben eingaben;
