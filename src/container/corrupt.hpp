@@ -18,6 +18,7 @@ enum class TDefektGrund {
     AbbildZuEnde,     // a field runs past the end of the image
     AnzahlNegativ,    // negative number of entries
     GroesseNegativ,   // negative stream size
+    UeberGrenze,      // a payload that declares or holds more than the caller's limit
     // The lh5 payload.
     GroessenfeldFehlt, // fewer than four bytes for the expanded size
     ZuVieleLaengen,    // a code header counts more lengths than its alphabet has symbols

@@ -389,7 +389,7 @@ void LZHDecode(std::string_view compressed, std::string& target) {
 void LZHDecode(std::string_view compressed, std::string& target, std::size_t groesseMax) {
     const std::int32_t groesse = GroesseLesen(compressed);
     if (groesse > 0 && static_cast<std::size_t>(groesse) > groesseMax)
-        Defekt();
+        Defekt(TDefektGrund::UeberGrenze);
     const std::size_t basis = target.size();
     target.reserve(basis + std::min(static_cast<std::size_t>(std::max(groesse, 0)),
                                     compressed.size() * ReserveFaktor + Fenster));

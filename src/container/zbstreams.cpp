@@ -127,7 +127,7 @@ void TZbStreams::LoadFromBytes(const std::string& bytes) {
 std::string TZbStreams::Entpacken(std::string nutzdaten, bool komprimiert) {
     if (!komprimiert) {
         if (nutzdaten.size() > GroesseMax)
-            Defekt();
+            Defekt(TDefektGrund::UeberGrenze);
         return nutzdaten;
     }
     std::string abbild;

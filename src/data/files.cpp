@@ -123,19 +123,23 @@ void RechteUebernehmen(int fd, const struct stat* alt) {
     ::fchmod(fd, NeuerDateiModus & ~maske);
 }
 
-// Whether an existing target may be replaced; grund says why not.
+// Whether an existing target may be replaced; grund says why not, and errno says it as the
+// system would for callers that word the reason themselves.
 bool ZielErlaubt(const std::string& ziel, const struct stat& st, std::string& grund) {
     if (S_ISDIR(st.st_mode)) {
         grund = "\"" + ziel + "\" is a directory";
+        errno = EISDIR;
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
         grund = "\"" + ziel + "\" is not a regular file";
+        errno = EINVAL;
         return false;
     }
     // Judged by the mode bits: root may write anything, yet a read-only file stays.
     if ((st.st_mode & SchreibBits) == 0) {
         grund = "\"" + ziel + "\" is read-only";
+        errno = EACCES;
         return false;
     }
     return true;

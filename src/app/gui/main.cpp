@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         QObject::connect(signalMelder.get(), &QSocketNotifier::activated, &fenster, [&fenster] {
             char zeichen;
             [[maybe_unused]] const ssize_t n = ::read(SignalPaar[1], &zeichen, 1);
-            fenster.close();
+            fenster.SchliessenOhneRueckfrage();
         });
     } else {
         std::cerr << "brisomat: SIGTERM and SIGINT will end the program without saving\n";
@@ -81,7 +81,7 @@ int main(int argc, char** argv) {
     // The end of the desktop session, and any other way out of the event loop, closes the
     // window as well; a second close does nothing.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &fenster,
-                     [&fenster](QSessionManager&) { fenster.close(); });
+                     [&fenster](QSessionManager&) { fenster.SchliessenOhneRueckfrage(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &fenster, [&fenster] { fenster.close(); });
 
     if (const QScreen* bildschirm = fenster.screen())
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
     // The close wrote the settings file; what is still unwritten failed on the way.
     if (!fenster.IniDatei().UpdateFile()) {
         std::cerr << "brisomat: the settings could not be written to "
-                  << fenster.IniDatei().Pfad() << "\n";
+                  << fenster.IniDatei().Pfad() << ": " << fenster.IniDatei().Fehler() << "\n";
         return status == 0 ? 1 : status;
     }
     return status;

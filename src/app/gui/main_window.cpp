@@ -434,7 +434,27 @@ void TForm1::EinstellungenSpeichern() {
         Ini->WriteInteger(Einstellung::FensterWidth, frameGeometry().width());
         Ini->WriteInteger(Einstellung::FensterHeight, frameGeometry().height());
     }
-    Ini->UpdateFile();
+    EinstellungenSchreiben();
+}
+
+// A settings file that cannot be written (a read-only folder, a full disk) is reported once
+// per run; a close asked for by a signal or the session's end leaves the report to standard
+// error, as no one may be there to answer a box.
+void TForm1::EinstellungenSchreiben() {
+    if (Ini->UpdateFile() || SpeicherfehlerGemeldet)
+        return;
+    SpeicherfehlerGemeldet = true;
+    if (OhneRueckfrage)
+        return;
+    Umgebung.Dialoge->Fehler(this, QStringLiteral("Die Einstellungen konnten nicht in \"%1\" "
+                                                  "gespeichert werden: %2")
+                                       .arg(QString::fromStdString(Ini->Pfad()),
+                                            ZuQString(Ini->Fehler())));
+}
+
+void TForm1::SchliessenOhneRueckfrage() {
+    OhneRueckfrage = true;
+    close();
 }
 
 // A double-click on the area code opens the phone book.
@@ -760,7 +780,7 @@ void TForm1::mmiEinstellungenClick() {
             TabelleBerechnenExecute();
             Parameter.NamenAktualisieren = true;
             UhrAktion->setVisible(Ini->ReadBool(Einstellung::Digitaluhr));
-            Ini->UpdateFile();
+            EinstellungenSchreiben();
         }
     }
     // Colours and billing texts follow the written options at once, not at the next minute.

@@ -79,6 +79,9 @@ public:
     TDatenbestand& Daten() { return Datenbestand; }
     const TParameter& Parameterwerte() const { return Parameter; }
     const TFensterZustand& Zustand() const { return Fenster; }
+    // Closes as "Beenden" does, but reports a failed save on no box: for signals and the
+    // session's end.
+    void SchliessenOhneRueckfrage();
     TAdressbuch& Telefonbuch() { return *Adressbuch; }
     const TVorwahlliste& Vorwahlen() const { return Vorwahlliste; }
 
@@ -95,6 +98,7 @@ private:
     void FormClose();
     void EinstellungenLaden();
     void EinstellungenSpeichern();
+    void EinstellungenSchreiben();
     void MenueAufbauen();
     void WerkzeugleisteAufbauen();
     void EingabefeldAufbauen(QWidget* panel);
@@ -144,6 +148,8 @@ private:
     TUpdateAbruf* UpdateAbruf; // the update check's download
     QAction* UpdateAktion;     // shows and hides btnUpdate in the tool bar
     bool UpdateVomBenutzer = false;
+    bool SpeicherfehlerGemeldet = false;
+    bool OhneRueckfrage = false;
     TParameter Parameter;
     TFensterZustand Fenster;
     std::string Datenverzeichnis;

@@ -138,6 +138,29 @@ private slots:
         }
     }
 
+    // A settings file that cannot be written is reported once at closing, and only to a user
+    // who closed the window; a close by signal leaves the report to standard error.
+    void speicherfehlerWirdEinmalGemeldet() {
+        QVERIFY(QDir().mkpath(QString::fromStdString(Ini()))); // a folder stands in its place
+        for (const bool vomBenutzer : {true, false}) {
+            Dialoge = {};
+            {
+                TForm1 fenster(Umgebung());
+                fenster.Daten().Festnetz.SetAktiv(0, true); // something to save
+                if (vomBenutzer)
+                    fenster.close();
+                else
+                    fenster.SchliessenOhneRueckfrage();
+            }
+            QCOMPARE(Dialoge.Meldungen.size(), std::size_t(vomBenutzer ? 1 : 0));
+            if (vomBenutzer) {
+                QCOMPARE(Dialoge.Meldungen[0].Art, QMessageBox::Critical);
+                QVERIFY(Dialoge.Meldungen[0].Text.contains(QStringLiteral("gespeichert werden")));
+            }
+        }
+        QVERIFY(QDir(QString::fromStdString(Ini())).removeRecursively());
+    }
+
     // A size from the settings file that no screen has is kept on the screen.
     void riesigeFenstergroesseBleibtAufDemBildschirm() {
         QVERIFY(DateiErsetzen(Ini(), "[Voreinstellungen]\r\nFensterWidth=100000\r\n"
