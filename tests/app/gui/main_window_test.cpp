@@ -5,6 +5,7 @@
 #include "app/gui/main_window.hpp"
 #include "data/files.hpp"
 #include "fixtures/data_fixture.hpp"
+#include "fixtures/find_child.hpp"
 #include "fixtures/scripted_dialogs.hpp"
 
 #include <QTemporaryDir>
@@ -12,16 +13,7 @@
 
 using namespace brisomat;
 
-namespace {
-
-template <class T> T* Element(const QObject& fenster, const char* name) {
-    T* element = fenster.findChild<T*>(QString::fromLatin1(name));
-    if (!element)
-        qFatal("no %s", name);
-    return element;
-}
-
-} // namespace
+using fixture::Element;
 
 class MainWindowTest : public QObject {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // painted colours, header sorting, and the table's popup menu.
 #include "app/gui/main_window.hpp"
 #include "data/files.hpp"
+#include "fixtures/find_child.hpp"
 #include "fixtures/scripted_dialogs.hpp"
 
 #include <QHeaderView>
@@ -13,12 +14,7 @@ using namespace brisomat;
 
 namespace {
 
-template <class T> T* Element(const QObject& fenster, const char* name) {
-    T* element = fenster.findChild<T*>(QString::fromLatin1(name));
-    if (!element)
-        qFatal("no %s", name);
-    return element;
-}
+using fixture::Element;
 
 TTarifTabelle* Tabelle(const TForm1& f) {
     return Element<TTarifTabelle>(f, "sgTabelle");
