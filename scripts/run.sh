@@ -5,7 +5,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/scripts/deps.sh" run
 "$top/scripts/build.sh" "$top/build" -DBRISOMAT_TESTS=OFF -DBRISOMAT_BENCH=OFF -DBRISOMAT_FUZZ=OFF
-cd "$top/build" # Vorwahl.dat and the phone book are read from the current folder
+cd "$top/build" # the program keeps its settings and phone book beside itself here
 # A first start selects every sample provider, so the table shows something at once.
 [[ -f Kalvino.ini ]] || cp "$top/data/Kalvino.ini" Kalvino.ini
 if [[ -n "${DISPLAY:-}" || -n "${WAYLAND_DISPLAY:-}" ]]; then
