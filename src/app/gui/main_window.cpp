@@ -253,7 +253,7 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     sbtnWaehlen->setObjectName(QStringLiteral("sbtnWaehlen"));
     startStop->setEnabled(false);
     telefonLayout->addWidget(sbtnWaehlen, 2, 0);
-    telefonLayout->addWidget(startStop, 2, 1);
+    telefonLayout->addWidget(startStop, 2, 1, 1, 2); // beside the small "<>" column too
     btnDefault->setObjectName(QStringLiteral("btnDefault"));
     btnDefault->setFixedSize(13, 13);
     btnDefault->setFocusPolicy(Qt::NoFocus);
