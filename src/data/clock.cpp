@@ -41,12 +41,6 @@ std::string TZeitpunkt::DatumText() const {
     return buffer;
 }
 
-std::string TZeitpunkt::DatumKurz() const {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", Tag, Monat, Jahr);
-    return buffer;
-}
-
 std::string TZeitpunkt::ZeitText() const {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%d:%02d:%02d", Stunde, Minute, Sekunde);
@@ -65,22 +59,6 @@ TZeitpunkt TSystemUhr::Jetzt() const {
     localtime_r(&now, &local);
     return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
             local.tm_hour,        local.tm_min,     local.tm_sec};
-}
-
-TZeitpunkt PlusSekunden(const TZeitpunkt& zeit, long sekunden) {
-    long total = TageSeitEpoche(zeit.Jahr, zeit.Monat, zeit.Tag) * 86400L + zeit.Stunde * 3600L +
-                 zeit.Minute * 60L + zeit.Sekunde + sekunden;
-    long tage = total / 86400;
-    long rest = total % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --tage;
-    }
-    TZeitpunkt result = DatumAusTagen(tage);
-    result.Stunde = static_cast<int>(rest / 3600);
-    result.Minute = static_cast<int>(rest / 60 % 60);
-    result.Sekunde = static_cast<int>(rest % 60);
-    return result;
 }
 
 bool ZeitpunktLesen(const std::string& text, TZeitpunkt& zeit) {

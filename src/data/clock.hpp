@@ -23,8 +23,6 @@ struct TZeitpunkt {
     int Wochentag() const;
     // "yyyymmdd", the form dates take in the data files.
     std::string DatumText() const;
-    // "dd.mm.yyyy", the German short date.
-    std::string DatumKurz() const;
     // "H:MM:SS" with the hour in 24-hour form without a leading zero.
     std::string ZeitText() const;
     // "HH:MM:SS", as the status bar shows the time.
@@ -56,8 +54,6 @@ public:
 // Days since 1970-01-01 of a proleptic Gregorian date, and back.
 long TageSeitEpoche(int jahr, int monat, int tag);
 TZeitpunkt DatumAusTagen(long tage);
-// The moment plus some seconds, across days, months and years.
-TZeitpunkt PlusSekunden(const TZeitpunkt& zeit, long sekunden);
 // "YYYY-MM-DD HH:MM:SS"; false for any other text or an impossible date.
 bool ZeitpunktLesen(const std::string& text, TZeitpunkt& zeit);
 

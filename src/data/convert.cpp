@@ -194,8 +194,4 @@ std::string FormatBetrag(double value, int decimals, int integerDigits) {
     return result;
 }
 
-std::string IntToStr(std::int64_t value) {
-    return std::to_string(value);
-}
-
 } // namespace brisomat

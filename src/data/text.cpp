@@ -93,25 +93,6 @@ std::string TaktText(const std::string& takt, bool langform) {
     return {};
 }
 
-int ListenIndex(const std::vector<std::string>& liste, const std::string& text) {
-    const auto it = std::find(liste.begin(), liste.end(), text);
-    return it == liste.end() ? -1 : static_cast<int>(it - liste.begin());
-}
-
-bool ListenGleich(const std::vector<std::string>& a, const std::vector<std::string>& b,
-                  std::uint16_t erster, std::uint16_t letzter) {
-    if (a.empty() || b.empty())
-        return false;
-    std::size_t last = letzter;
-    last = std::min({last, a.size() - 1, b.size() - 1});
-    if (last < erster)
-        return false;
-    for (std::size_t i = erster; i <= last; ++i)
-        if (a[i] != b[i])
-            return false;
-    return true;
-}
-
 std::string Dezimaltrenner(const std::string& separator, const std::string& zahl) {
     if (separator.empty() || zahl.find(separator) != std::string::npos)
         return zahl;

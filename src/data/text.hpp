@@ -38,10 +38,6 @@ TDauerTexte SekundenZerlegen(int sekunden);
 // Display text of a billing-increment code: short form for the rate table column,
 // long form naming the common increments; empty for codes not in the table.
 std::string TaktText(const std::string& takt, bool langform);
-// Index of the first item equal to the text, -1 when absent.
-int ListenIndex(const std::vector<std::string>& liste, const std::string& text);
-bool ListenGleich(const std::vector<std::string>& a, const std::vector<std::string>& b,
-                  std::uint16_t erster, std::uint16_t letzter);
 // A number text with the separator as its decimal point.
 std::string Dezimaltrenner(const std::string& separator, const std::string& zahl);
 std::string HTMLFontTag(const THTMLFont& font, const std::string& text);

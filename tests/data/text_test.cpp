@@ -82,18 +82,6 @@ TEST(TaktText, KurzUndLangform) {
     }
 }
 
-TEST(Listen, ListenGleichBegrenztAufKuerzereListe) {
-    const std::vector<std::string> a{"a", "b", "c", "d", "e"};
-    const std::vector<std::string> b{"a", "b", "c"};
-    EXPECT_TRUE(ListenGleich(a, b, 0, 10));
-    EXPECT_TRUE(ListenGleich(a, a, 0, 5));
-    EXPECT_FALSE(ListenGleich(a, {"a", "x", "c"}, 0, 10));
-    EXPECT_TRUE(ListenGleich(a, {"a", "x", "c"}, 2, 10));
-    EXPECT_FALSE(ListenGleich(a, {}, 0, 1));
-    EXPECT_FALSE(ListenGleich(a, b, 4, 10)); // last 2 < first 4
-    EXPECT_EQ(ListenIndex(a, "c"), 2);
-}
-
 TEST(Texthelfer, AuffuellenAufVielfachesHtmlUndTrenner) {
     EXPECT_EQ(Auffuellen("ab", 5, " "), "ab    ");
     EXPECT_EQ(Auffuellen("abcde", 5, " "), "abcde");

@@ -217,10 +217,10 @@ TEST(Feiertage, BundesweiteFeiertageMehrererJahre) {
         {2024, 5, 20}, {2026, 4, 3},   {2026, 4, 6},   {2026, 5, 14}, {2026, 5, 25}, {2027, 3, 26},
         {2027, 3, 29}, {2027, 5, 6},   {2027, 5, 17}};
     for (const auto& t : feiertage)
-        EXPECT_TRUE(IstFeiertag(t)) << t.DatumKurz();
+        EXPECT_TRUE(IstFeiertag(t)) << t.DatumText();
     for (const TZeitpunkt t : {TZeitpunkt{2005, 3, 27}, TZeitpunkt{2026, 12, 24},
                                TZeitpunkt{2026, 12, 16}, TZeitpunkt{2024, 10, 31}})
-        EXPECT_FALSE(IstFeiertag(t)) << t.DatumKurz();
+        EXPECT_FALSE(IstFeiertag(t)) << t.DatumText();
     EXPECT_EQ(Ostersonntag(2026), (TZeitpunkt{2026, 4, 5}));
     EXPECT_EQ(Ostersonntag(2038), (TZeitpunkt{2038, 4, 25}));
     EXPECT_EQ(Ostersonntag(2285), (TZeitpunkt{2285, 3, 22}));

@@ -32,7 +32,6 @@ public:
     TKontext(std::string datenOrdner, std::optional<std::string> iniPfad, std::unique_ptr<IUhr> uhr,
              std::ostream& aus, std::ostream& fehler);
 
-    const std::string& DatenOrdner() const { return Datenordner; }
     const IUhr& Uhr() const { return *UhrQuelle; }
     // The settings file given with --ini, or an empty one (every key at its default);
     // the CLI never writes it.
