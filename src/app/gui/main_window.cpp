@@ -8,19 +8,18 @@
 #include "data/text.hpp"
 #include "data/version.hpp"
 #include "dialing/zone_detection.hpp"
-#include "phonebook/gui/phone_book_dialog.hpp"
 #include "info/gui/short_info_dialog.hpp"
-#include "update/gui/about_dialog.hpp"
+#include "phonebook/gui/phone_book_dialog.hpp"
 #include "ratetable/clock_digits.hpp"
 #include "ratetable/homepage.hpp"
 #include "report/gui/evaluation_dialog.hpp"
+#include "update/gui/about_dialog.hpp"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
-#include <QAbstractItemView>
-#include <algorithm>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
@@ -28,6 +27,7 @@
 #include <QStyle>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace brisomat {
 namespace {
