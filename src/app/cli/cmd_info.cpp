@@ -13,19 +13,6 @@ namespace {
 constexpr int VorgabeZone = 3;
 constexpr int LetzteZone = 7; // the zone items without the internet entry
 
-// The index of the provider of that name; internet providers also by
-// "Name (Namenszusatz)". An unknown name is a usage error.
-int AnbieterIndex(const TAnbieter& liste, const std::string& name) {
-    const std::string gesucht = Utf8ToCp1252(name);
-    const int i = liste.IndexOf(gesucht);
-    if (i >= 0) {
-        const TAnbieterDaten& d = liste.Eintrag(i);
-        if (d.Name == gesucht || d.Name + " (" + d.Namenszusatz + ")" == gesucht)
-            return i;
-    }
-    throw TAufrufFehler("no provider named '" + name + "'");
-}
-
 } // namespace
 
 int BefehlInfo(TKontext& kontext, TArgumente& argumente) {
@@ -41,9 +28,11 @@ int BefehlInfo(TKontext& kontext, TArgumente& argumente) {
         tag ? BereichArgument("--day", *tag, TagWerktag, TagWochenende) : TagWerktag;
 
     const TDatenbestand& daten = kontext.BrauchbareDaten();
-    const TAnbieter& liste = internet ? static_cast<const TAnbieter&>(daten.Internet)
-                                      : static_cast<const TAnbieter&>(daten.Festnetz);
-    const TAnbieterDaten d = liste.GetDaten(AnbieterIndex(liste, *anbieter));
+    // Internet providers are also found by "Name (Namenszusatz)".
+    const int index = daten.AnbieterIndex(internet, Utf8ToCp1252(*anbieter));
+    if (index < 0)
+        throw TAufrufFehler("no provider named '" + *anbieter + "'");
+    const TAnbieterDaten d = daten.Liste(internet).GetDaten(index);
     for (const std::string& zeile : Kurzinfo(d)) // a base fee that is no number fails here
         Ausgeben(kontext.Aus, zeile + "\n");
     kontext.Aus << "--\n";

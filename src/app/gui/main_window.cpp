@@ -11,7 +11,7 @@
 #include "info/gui/short_info_dialog.hpp"
 #include "phonebook/gui/phone_book_dialog.hpp"
 #include "ratetable/clock_digits.hpp"
-#include "ratetable/homepage.hpp"
+#include "ratetable/gui/open_homepage.hpp"
 #include "report/gui/evaluation_dialog.hpp"
 #include "update/gui/about_dialog.hpp"
 
@@ -637,13 +637,8 @@ void TForm1::pmiAlleAnbieterClick() {
 }
 
 void TForm1::pmiHomepageClick(bool internet, int anbieter) {
-    const std::string homepage = Datenbestand.Liste(internet).Eintrag(anbieter).Homepage;
-    const auto adresse = HomepageAdresse(homepage);
-    if (!adresse) {
-        Umgebung.Dialoge->Hinweis(this, ZuQString(MeldungHomepageAbgelehnt + homepage));
-        return;
-    }
-    Umgebung.Dialoge->UrlOeffnen(QUrl(ZuQString(*adresse), QUrl::StrictMode));
+    HomepageOeffnen(*Umgebung.Dialoge, this,
+                    Datenbestand.Liste(internet).Eintrag(anbieter).Homepage);
 }
 
 // Nothing to evaluate without provider data.
@@ -862,12 +857,7 @@ void TForm1::UpdateBeendet(const TUpdateErgebnis& ergebnis) {
 }
 
 void TForm1::btnUpdateClick() {
-    const std::string homepage = Ini->ReadString(Einstellung::Homepage);
-    const auto adresse = HomepageAdresse(homepage);
-    if (adresse)
-        Umgebung.Dialoge->UrlOeffnen(QUrl(ZuQString(*adresse), QUrl::StrictMode));
-    else
-        Umgebung.Dialoge->Hinweis(this, ZuQString(MeldungHomepageAbgelehnt + homepage));
+    HomepageOeffnen(*Umgebung.Dialoge, this, Ini->ReadString(Einstellung::Homepage));
     if (UpdateAktion)
         UpdateAktion->setVisible(false);
 }

@@ -4,7 +4,7 @@
 #include "data/convert.hpp"
 #include "info/short_info.hpp"
 #include "info/tariff_grid.hpp"
-#include "ratetable/homepage.hpp"
+#include "ratetable/gui/open_homepage.hpp"
 
 #include <QGroupBox>
 #include <QHeaderView>
@@ -214,13 +214,8 @@ void TdlgKurzinfo::pcZeitChange() {
 }
 
 void TdlgKurzinfo::lblHomepageClick() {
-    const std::string homepage = AusQString(memKurzinfo->document()->findBlockByNumber(1).text());
-    const auto adresse = HomepageAdresse(homepage);
-    if (!adresse) {
-        Dialoge.Hinweis(this, ZuQString(MeldungHomepageAbgelehnt + homepage));
-        return;
-    }
-    Dialoge.UrlOeffnen(QUrl(ZuQString(*adresse), QUrl::StrictMode));
+    HomepageOeffnen(Dialoge, this,
+                    AusQString(memKurzinfo->document()->findBlockByNumber(1).text()));
 }
 
 bool TdlgKurzinfo::eventFilter(QObject* objekt, QEvent* ereignis) {

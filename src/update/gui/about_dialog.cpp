@@ -2,7 +2,7 @@
 
 #include "controls/qt_text.hpp"
 #include "data/version.hpp"
-#include "ratetable/homepage.hpp"
+#include "ratetable/gui/open_homepage.hpp"
 #include "update/program_info.hpp"
 
 #include <QApplication>
@@ -169,13 +169,7 @@ TdlgAbout::TdlgAbout(QWidget* eltern, const std::string& datenstand, const std::
 }
 
 void TdlgAbout::lblURLClick() {
-    const std::string homepage = AusQString(lblURL->text());
-    const auto adresse = HomepageAdresse(homepage);
-    if (!adresse) {
-        Dialoge.Hinweis(this, ZuQString(MeldungHomepageAbgelehnt + homepage));
-        return;
-    }
-    Dialoge.UrlOeffnen(QUrl(ZuQString(*adresse), QUrl::StrictMode));
+    HomepageOeffnen(Dialoge, this, AusQString(lblURL->text()));
 }
 
 bool TdlgAbout::eventFilter(QObject* objekt, QEvent* ereignis) {
