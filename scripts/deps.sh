@@ -9,7 +9,7 @@ run=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-de
 # lhasa and jlha-utils (with its Java runtime) check the lh5 codec against other archivers;
 # python3 serves the update check's test answers; the package tools check the .deb; the
 # German locale shows that decimals keep their point under a decimal comma.
-test=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth lhasa jlha-utils openssl
+test=(ccache libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth lhasa jlha-utils openssl
     python3 desktop-file-utils appstream lintian dpkg-dev file locales)
 fuzz=(clang libclang-rt-14-dev)
 case ${1:-run} in
