@@ -8,7 +8,7 @@
 #include <ostream>
 
 #ifdef BRISOMAT_NETZ
-#include "update/gui/update_download.hpp"
+#include "update/net/update_download.hpp"
 
 #include <QCoreApplication>
 #endif

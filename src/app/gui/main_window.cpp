@@ -11,7 +11,7 @@
 #include "info/gui/short_info_dialog.hpp"
 #include "phonebook/gui/phone_book_dialog.hpp"
 #include "ratetable/clock_digits.hpp"
-#include "ratetable/gui/open_homepage.hpp"
+#include "controls/open_homepage.hpp"
 #include "report/gui/evaluation_dialog.hpp"
 #include "update/gui/about_dialog.hpp"
 

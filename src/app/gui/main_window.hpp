@@ -17,7 +17,7 @@
 #include "ratetable/realtime.hpp"
 #include "settings/gui/settings_dialog.hpp"
 #include "settings/ini_file.hpp"
-#include "update/gui/update_download.hpp"
+#include "update/net/update_download.hpp"
 
 #include <QCheckBox>
 #include <QComboBox>

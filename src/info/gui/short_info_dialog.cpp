@@ -4,7 +4,7 @@
 #include "data/convert.hpp"
 #include "info/short_info.hpp"
 #include "info/tariff_grid.hpp"
-#include "ratetable/gui/open_homepage.hpp"
+#include "controls/open_homepage.hpp"
 
 #include <QGroupBox>
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 
 #include "controls/qt_text.hpp"
 #include "data/version.hpp"
-#include "ratetable/gui/open_homepage.hpp"
+#include "controls/open_homepage.hpp"
 #include "update/program_info.hpp"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "update/gui/update_download.hpp"
+#include "update/net/update_download.hpp"
 
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>

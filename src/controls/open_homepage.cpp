@@ -1,4 +1,4 @@
-#include "ratetable/gui/open_homepage.hpp"
+#include "controls/open_homepage.hpp"
 
 #include "controls/qt_text.hpp"
 #include "ratetable/homepage.hpp"
