@@ -4,7 +4,6 @@
 #include "data/text.hpp"
 #include "dialing/area_codes.hpp"
 #include "dialing/zone_detection.hpp"
-#include "settings/settings_keys.hpp"
 
 #include <cstdint>
 
@@ -30,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t nah = NahbereichAnzahl(liste);
     for (std::size_t i = 1; i < liste.size() && i <= GepruefteEintraege; ++i) {
         const std::string code = TextVorOderGanz(" ", liste[i]);
-        const TZonenEntscheidung e = ZoneErmitteln(code, WertFehlt, liste, {});
+        const TZonenEntscheidung e = ZoneErmitteln(code, std::nullopt, liste, {});
         if (e.Leer || !e.Fehler.empty() || e.Tarifbereich > TarifbereichFern)
             continue; // nothing entered, no number, or a mobile code
         // A near-zone entry is found as near zone; a Region 50 entry at least in the list.

@@ -2,7 +2,6 @@
 
 #include "data/convert.hpp"
 #include "data/text.hpp"
-#include "settings/settings_keys.hpp"
 
 #include <algorithm>
 #include <array>
@@ -59,18 +58,19 @@ int LandSuchen(const TAusland& laender, const std::string& code) {
 
 } // namespace
 
-TZonenEntscheidung ZoneErmitteln(const std::string& eingabe, const std::string& eigeneVorwahl,
+TZonenEntscheidung ZoneErmitteln(const std::string& eingabe,
+                                 const std::optional<std::string>& eigeneVorwahl,
                                  const TVorwahlliste& liste, const TAusland& laender) {
     TZonenEntscheidung e;
     const std::string code = ZeichenEntfernen(Blank, eingabe);
-    const std::string eigene = ZeichenEntfernen(Blank, eigeneVorwahl);
+    const std::string eigene = ZeichenEntfernen(Blank, eigeneVorwahl.value_or(""));
     if (code.empty()) {
         e.Leer = true;
         return e;
     }
     try {
         e.Tarifbereich = MobilZone(StrToInt(code), ZoneAusListe(liste, code));
-        if (eigene.empty() || eigene == WertFehlt)
+        if (eigene.empty())
             e.HinweisEigeneVorwahl = true;
         else if (StrToInt(eigene) == StrToInt(code))
             e.Tarifbereich = TarifbereichOrt;

@@ -5,6 +5,7 @@
 #include "data/model.hpp"
 #include "dialing/area_codes.hpp"
 
+#include <optional>
 #include <string>
 
 namespace brisomat {
@@ -34,12 +35,13 @@ struct TZonenEntscheidung {
     bool Ausland() const { return Land >= 0; }
 };
 
-// `eingabe` is the area-code field, `eigeneVorwahl` the stored own area code ("ERROR"
-// when the setting is missing); blanks are removed from both. Precedence: the own code
+// `eingabe` is the area-code field, `eigeneVorwahl` the stored own area code (none when
+// the setting is missing); blanks are removed from both. Precedence: the own code
 // (local call) over the mobile codes over the area-code list over long distance. Codes
 // are compared with the list as texts (only the part of an entry before its first blank),
 // with the own code and the mobile codes as integers.
-TZonenEntscheidung ZoneErmitteln(const std::string& eingabe, const std::string& eigeneVorwahl,
+TZonenEntscheidung ZoneErmitteln(const std::string& eingabe,
+                                 const std::optional<std::string>& eigeneVorwahl,
                                  const TVorwahlliste& liste, const TAusland& laender);
 
 } // namespace brisomat

@@ -145,23 +145,25 @@ TEST(Zonenerkennung, WithoutListEverythingIsLongDistance) {
 
 TEST(Zonenerkennung, MissingOwnCodeAsksForItAndStillDecides) {
     const TVorwahlliste liste{"1", "0561"};
-    for (const char* eigene : {"ERROR", "", "   "}) {
+    for (const std::optional<std::string>& eigene :
+         {std::optional<std::string>(), std::optional<std::string>(""),
+          std::optional<std::string>("   ")}) {
         const TZonenEntscheidung e = ZoneErmitteln("0561", eigene, liste, {});
-        EXPECT_TRUE(e.HinweisEigeneVorwahl) << '"' << eigene << '"';
+        EXPECT_TRUE(e.HinweisEigeneVorwahl) << '"' << eigene.value_or("(missing)") << '"';
         EXPECT_EQ(e.Tarifbereich, TarifbereichNahbereich);
     }
 }
 
 TEST(Zonenerkennung, EmptyInputAndConversionErrors) {
-    EXPECT_TRUE(ZoneErmitteln("  ", "ERROR", {}, {}).Leer);
-    EXPECT_FALSE(ZoneErmitteln("  ", "ERROR", {}, {}).HinweisEigeneVorwahl);
+    EXPECT_TRUE(ZoneErmitteln("  ", std::nullopt, {}, {}).Leer);
+    EXPECT_FALSE(ZoneErmitteln("  ", std::nullopt, {}, {}).HinweisEigeneVorwahl);
     struct Fall {
         const char* Eingabe;
-        const char* Eigene;
+        std::optional<std::string> Eigene;
         const char* Fehler;
     } faelle[] = {
         {"0561-1", "0721", "'0561-1' is not a valid integer value"},
-        {"abc", "ERROR", "'abc' is not a valid integer value"}, // before the hint
+        {"abc", std::nullopt, "'abc' is not a valid integer value"}, // before the hint
         {"02147483648", "0721", "'02147483648' is not a valid integer value"},
         {"0561", "07 2x", "'072x' is not a valid integer value"},
     };
