@@ -2,6 +2,8 @@
 
 #include "data/files.hpp"
 #include "data/loader.hpp"
+#include "dialing/area_codes.hpp"
+#include "phonebook/phone_book.hpp"
 
 #include <filesystem>
 
@@ -42,39 +44,32 @@ std::string DatenverzeichnisBestimmen(TIniDatei& ini, const std::string& program
     return BeigelegteDaten(programmOrdner);
 }
 
-void AuswahlAnwenden(TAnbieter& liste, const std::string& wert) {
-    if (wert == WertFehlt)
-        return;
-    for (int i = 0; i < liste.Count(); ++i)
-        liste.SetAktiv(i, static_cast<std::size_t>(i) < wert.size() &&
-                              wert[static_cast<std::size_t>(i)] == '1');
+std::vector<std::string> VorwahlOrdnerListe(const std::string& datenOrdner,
+                                            const std::string& programmOrdner) {
+    std::vector<std::string> ordner{"", datenOrdner};
+    for (std::string& o : DatenOrdnerListe(programmOrdner))
+        ordner.push_back(std::move(o));
+    return ordner;
 }
 
-std::string AuswahlText(const TAnbieter& liste) {
-    std::string text;
-    for (int i = 0; i < liste.Count(); ++i)
-        text += liste.IsAktiv(i) ? '1' : '0';
-    return text;
+std::string VorwahlDateiSuchen(const std::string& datenOrdner, const std::string& programmOrdner) {
+    return VorwahlDateiFinden(VorwahlOrdnerListe(datenOrdner, programmOrdner));
 }
 
-TVoreinstellungen VoreinstellungenLesen(const TIniDatei& ini) {
-    TVoreinstellungen v{};
-    v.DauerStd = ini.ReadInteger(Einstellung::DauerStd);
-    v.DauerMin = ini.ReadInteger(Einstellung::DauerMin);
-    v.DauerSek = ini.ReadInteger(Einstellung::DauerSek);
-    v.Tarifbereich = ini.ReadInteger(Einstellung::Tarifbereich);
-    v.Ausland = ini.ReadInteger(Einstellung::Ausland);
-    v.Farbig = ini.ReadBool(Einstellung::Farbig);
-    v.Taktung = ini.ReadBool(Einstellung::Taktung);
-    v.Digitaluhr = ini.ReadBool(Einstellung::Digitaluhr);
-    v.Wahlhilfe = ini.ReadBool(Einstellung::Wahlhilfe);
-    v.Automatisch = ini.ReadBool(Einstellung::Automatisch);
-    v.Prefix = ini.ReadString(Einstellung::Prefix);
-    v.Fenstergroesse = ini.ReadBool(Einstellung::Fenstergroesse);
-    v.Update = ini.ReadBool(Einstellung::Update);
-    v.FensterWidth = ini.ReadInteger(Einstellung::FensterWidth);
-    v.FensterHeight = ini.ReadInteger(Einstellung::FensterHeight);
-    return v;
+namespace {
+
+std::string Ordner(const std::string& pfad) {
+    return pfad.substr(0, pfad.rfind('/') + 1);
+}
+
+} // namespace
+
+std::string AdressbuchPfad(const std::string& einstellungsPfad) {
+    return Ordner(einstellungsPfad) + AdressbuchDatei;
+}
+
+std::string AnrufprotokollPfad(const std::string& einstellungsPfad) {
+    return Ordner(einstellungsPfad) + AnrufprotokollDatei;
 }
 
 } // namespace brisomat

@@ -1,8 +1,8 @@
-// The rules of the start and shutdown sequences that do not depend on the window:
-// where the files are, which data directory counts, and how the user's settings read.
+// Where each file of the program lies: the data folder, the area-code file, the settings
+// file, the phone book and the call log. The desktop program and brisomat-cli both ask
+// here, so an installed program finds the same files whichever of the two runs.
 #pragma once
 
-#include "data/model.hpp"
 #include "settings/ini_file.hpp"
 
 #include <string>
@@ -11,6 +11,7 @@
 namespace brisomat {
 
 inline constexpr const char* EinstellungsDateiName = "Kalvino.ini";
+inline constexpr const char* AnrufprotokollDatei = "Anrufe.sqlite";
 // Where an installed program's data lie, relative to the program's folder (bin/).
 inline constexpr const char* InstallationsDatenOrdner = "../share/brisomat/";
 
@@ -38,21 +39,16 @@ std::string BeigelegteDaten(const std::string& programmOrdner);
 // key never receives a folder of the program, which an update or a move would leave stale.
 std::string DatenverzeichnisBestimmen(TIniDatei& ini, const std::string& programmOrdner);
 
-// [Option] Festnetz / Internet: one "1"/"0" per provider in list order. "ERROR" (the key
-// is missing) changes nothing; positions past the end of the text count as "0".
-void AuswahlAnwenden(TAnbieter& liste, const std::string& wert);
-std::string AuswahlText(const TAnbieter& liste);
+// The folders searched for "Vorwahl.dat", in order, each empty or ending with a separator:
+// the current folder, the data folder (beside "Anbieter.dat"), then the bundled data
+// folders of DatenOrdnerListe.
+std::vector<std::string> VorwahlOrdnerListe(const std::string& datenOrdner,
+                                            const std::string& programmOrdner);
+// The first "Vorwahl.dat" of that search; empty when there is none.
+std::string VorwahlDateiSuchen(const std::string& datenOrdner, const std::string& programmOrdner);
 
-// The presets and options read at the end of the start sequence; their defaults are
-// those of the settings key table.
-struct TVoreinstellungen {
-    int DauerStd, DauerMin, DauerSek;
-    int Tarifbereich, Ausland;
-    bool Farbig, Taktung, Digitaluhr, Wahlhilfe, Automatisch;
-    std::string Prefix;
-    bool Fenstergroesse, Update;
-    int FensterWidth, FensterHeight;
-};
-TVoreinstellungen VoreinstellungenLesen(const TIniDatei& ini);
+// The phone book and the call log lie beside the settings file.
+std::string AdressbuchPfad(const std::string& einstellungsPfad);
+std::string AnrufprotokollPfad(const std::string& einstellungsPfad);
 
 } // namespace brisomat

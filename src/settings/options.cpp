@@ -34,6 +34,8 @@ TOptionen OptionenLesen(const TIniDatei& ini) {
     o.Update = ini.ReadBool(Einstellung::Update);
     o.Daten = DialogWert(ini, Einstellung::Daten);
     o.Modem = DialogWert(ini, Einstellung::Modem);
+    o.FensterWidth = ini.ReadInteger(Einstellung::FensterWidth);
+    o.FensterHeight = ini.ReadInteger(Einstellung::FensterHeight);
     return o;
 }
 
@@ -58,14 +60,62 @@ void OptionenSchreiben(TIniDatei& ini, const TOptionen& o) {
     ini.WriteString(Einstellung::Modem, o.Modem);
 }
 
+std::optional<std::string> EigeneVorwahl(const TIniDatei& ini) {
+    std::string wert = ini.ReadString(Einstellung::Vorwahl);
+    if (wert == WertFehlt)
+        return std::nullopt;
+    return wert;
+}
+
+void FenstergroesseSchreiben(TIniDatei& ini, int breite, int hoehe) {
+    ini.WriteInteger(Einstellung::FensterWidth, breite);
+    ini.WriteInteger(Einstellung::FensterHeight, hoehe);
+}
+
+void ParameterAusOptionen(const TOptionen& o, TParameter& p) {
+    p.Farbig = o.Farbig;
+    p.Taktung = o.Taktung;
+    p.Digitaluhr = o.Digitaluhr;
+    p.Automatisch = o.Automatisch;
+    p.Prefix = o.Prefix;
+    p.Fenstergroesse = o.Fenstergroesse;
+    p.Wahlhilfe = o.Wahlhilfe;
+}
+
 void ParameterNachEinstellungen(const TIniDatei& ini, TParameter& p) {
-    p.Farbig = ini.ReadBool(Einstellung::Farbig);
-    p.Taktung = ini.ReadBool(Einstellung::Taktung);
-    p.Digitaluhr = ini.ReadBool(Einstellung::Digitaluhr);
-    p.Automatisch = ini.ReadBool(Einstellung::Automatisch);
-    p.Prefix = ini.ReadString(Einstellung::Prefix);
-    p.Fenstergroesse = ini.ReadBool(Einstellung::Fenstergroesse);
-    p.Wahlhilfe = ini.ReadBool(Einstellung::Wahlhilfe);
+    ParameterAusOptionen(OptionenLesen(ini), p);
+}
+
+void AuswahlAnwenden(TAnbieter& liste, const std::string& wert) {
+    if (wert == WertFehlt)
+        return;
+    for (int i = 0; i < liste.Count(); ++i)
+        liste.SetAktiv(i, static_cast<std::size_t>(i) < wert.size() &&
+                              wert[static_cast<std::size_t>(i)] == '1');
+}
+
+std::string AuswahlText(const TAnbieter& liste) {
+    std::string text;
+    for (int i = 0; i < liste.Count(); ++i)
+        text += liste.IsAktiv(i) ? '1' : '0';
+    return text;
+}
+
+namespace {
+
+const TEinstellung& AuswahlSchluessel(bool internet) {
+    return internet ? Einstellung::Internet : Einstellung::Festnetz;
+}
+
+} // namespace
+
+void AuswahlLesen(const TIniDatei& ini, TAnbieter& liste, bool internet) {
+    AuswahlAnwenden(liste, ini.ReadString(AuswahlSchluessel(internet)));
+}
+
+void AuswahlSchreiben(TIniDatei& ini, const TAnbieter& liste, bool internet) {
+    if (liste.Count() > 0)
+        ini.WriteString(AuswahlSchluessel(internet), AuswahlText(liste));
 }
 
 } // namespace brisomat

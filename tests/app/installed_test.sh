@@ -35,15 +35,16 @@ count=$("$cli" providers | wc -l)
 "$cli" --now "2026-12-14 10:00:00" table --zone 2 --hour 10 | grep -q $'\t' ||
     fail "brisomat-cli table computes nothing on the installed data"
 
-# The zone detection reads the installed area codes; an older program lacks the command.
-zone_status=0
-zone=$("$cli" zone 089 --own 030 2>"$work/zone.err") || zone_status=$?
-if ((zone_status == 2)) && grep -q "unknown command zone" "$work/zone.err"; then
-    echo "brisomat-cli has no zone command: zone detection not checked"
-else
-    ((zone_status == 0)) || fail "brisomat-cli zone: exit $zone_status: $(cat "$work/zone.err")"
-    [[ $zone =~ ^[0-8]$'\t'[01]$'\t' ]] || fail "brisomat-cli zone printed '$zone'"
-fi
+# The zone detection reads the installed area codes: without them both codes would be
+# long distance (3). 0561 is the bundled list's first near-zone entry, 05622 a Region 50 one.
+for case in "0561 1" "05622 2"; do
+    read -r code expected <<<"$case"
+    zone_status=0
+    zone=$("$cli" zone "$code" --own 030 2>"$work/zone.err") || zone_status=$?
+    ((zone_status == 0)) || fail "brisomat-cli zone $code: exit $zone_status: $(cat "$work/zone.err")"
+    [[ $zone == "$expected"$'\t0\t' ]] ||
+        fail "brisomat-cli zone $code --own 030 printed '$zone', not zone $expected: bundled area codes not found"
+done
 
 # The desktop program, offscreen, ended by SIGTERM once it has its handlers.
 QT_QPA_PLATFORM=offscreen "$prefix/bin/brisomat" 2>"$work/gui.err" &

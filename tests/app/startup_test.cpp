@@ -9,27 +9,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TFestnetzAnbieter FuenfAnbieter() {
-    std::vector<TAnbieterDaten> daten(5);
-    for (int i = 0; i < 5; ++i)
-        daten[static_cast<std::size_t>(i)].Name = "A" + std::to_string(i);
-    return TFestnetzAnbieter(std::move(daten));
-}
-
-TEST(Auswahl, NachPositionMitKurzemUndFehlendemWert) {
-    TFestnetzAnbieter liste = FuenfAnbieter();
-    AuswahlAnwenden(liste, "101");
-    EXPECT_EQ(AuswahlText(liste), "10100");
-    AuswahlAnwenden(liste, "0111111111"); // characters past the list are ignored
-    EXPECT_EQ(AuswahlText(liste), "01111");
-    AuswahlAnwenden(liste, "ERROR"); // missing key: unchanged
-    EXPECT_EQ(AuswahlText(liste), "01111");
-    AuswahlAnwenden(liste, "");
-    EXPECT_EQ(AuswahlText(liste), "00000");
-    AuswahlAnwenden(liste, "1x1");
-    EXPECT_EQ(AuswahlText(liste), "10100");
-}
-
 // A program folder bin/ with the install folder share/brisomat/ beside it, as an install
 // prefix lays them out, and a data folder of the user's own.
 class StartOrdnerTest : public ::testing::Test {
@@ -89,25 +68,26 @@ TEST_F(StartOrdnerTest, EinstellungsdateiNebenDemProgrammNurOhneInstallation) {
     EXPECT_EQ(EinstellungsPfad(Programm, "/konfig/"), "/konfig/Kalvino.ini");
 }
 
-TEST(Voreinstellungen, AusDerEinstellungsdatei) {
-    const fs::path pfad = fs::temp_directory_path() / "brisomat-voreinstellungen.ini";
-    ASSERT_TRUE(DateiErsetzen(pfad.string(),
-                              "[Voreinstellungen]\nDauerStd=1\nTarifbereich=3\nAusland=7\n"
-                              "[Diverses]\nFarbig=0\nFenstergr\xF6\xDF"
-                              "e=1\n[LCR]\nPrefix=9\n"));
-    const TVoreinstellungen v = VoreinstellungenLesen(TIniDatei(pfad.string()));
-    fs::remove(pfad);
-    EXPECT_EQ(v.DauerStd, 1);
-    EXPECT_EQ(v.DauerMin, 10);
-    EXPECT_EQ(v.DauerSek, 1);
-    EXPECT_EQ(v.Tarifbereich, 3);
-    EXPECT_EQ(v.Ausland, 7);
-    EXPECT_FALSE(v.Farbig);
-    EXPECT_TRUE(v.Taktung);
-    EXPECT_TRUE(v.Fenstergroesse);
-    EXPECT_EQ(v.Prefix, "9");
-    EXPECT_FALSE(v.Automatisch);
-    EXPECT_EQ(v.FensterWidth, 571);
+// The current folder is searched first; that is the "" in front, which the test leaves
+// alone rather than change the process's folder.
+TEST_F(StartOrdnerTest, AreaCodesBesideTheDataThenTheBundledFolders) {
+    EXPECT_EQ(VorwahlOrdnerListe(Daten, Programm),
+              (std::vector<std::string>{"", Daten, Programm, Installation}));
+    EXPECT_EQ(VorwahlDateiSuchen(Daten, Programm), "");
+    ASSERT_TRUE(DateiErsetzen(Installation + "Vorwahl.dat", "x"));
+    EXPECT_EQ(VorwahlDateiSuchen(Daten, Programm), Installation + "Vorwahl.dat");
+    ASSERT_TRUE(DateiErsetzen(Programm + "Vorwahl.dat", "x"));
+    EXPECT_EQ(VorwahlDateiSuchen(Daten, Programm), Programm + "Vorwahl.dat");
+    ASSERT_TRUE(DateiErsetzen(Daten + "Vorwahl.dat", "x"));
+    EXPECT_EQ(VorwahlDateiSuchen(Daten, Programm), Daten + "Vorwahl.dat");
+}
+
+TEST(StartPfade, PhoneBookAndCallLogBesideTheSettings) {
+    EXPECT_EQ(AdressbuchPfad("/home/a/.config/Brisomat/Kalvino.ini"),
+              "/home/a/.config/Brisomat/Kalvino.dat");
+    EXPECT_EQ(AnrufprotokollPfad("/home/a/.config/Brisomat/Kalvino.ini"),
+              "/home/a/.config/Brisomat/Anrufe.sqlite");
+    EXPECT_EQ(AnrufprotokollPfad("Kalvino.ini"), "Anrufe.sqlite"); // a bare name: here
 }
 
 } // namespace

@@ -1,5 +1,8 @@
 #include "settings/options.hpp"
 
+#include "data/files.hpp"
+
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace brisomat {
@@ -51,6 +54,16 @@ TEST(OptionenTest, SchreibtJedenSchluesselInSeinerReihenfolge) {
     EXPECT_FALSE(gelesen.Farbig);
 }
 
+// Missing and empty differ: only a missing key is "no own area code".
+TEST(OptionenTest, OwnAreaCodeMissingEmptyOrSet) {
+    TIniDatei ini = LeereDatei();
+    EXPECT_EQ(EigeneVorwahl(ini), std::nullopt);
+    ini.WriteString(Einstellung::Vorwahl, "");
+    EXPECT_EQ(EigeneVorwahl(ini), std::optional<std::string>(""));
+    ini.WriteString(Einstellung::Vorwahl, "0561");
+    EXPECT_EQ(EigeneVorwahl(ini), std::optional<std::string>("0561"));
+}
+
 TEST(OptionenTest, ParameterFolgenDerDatei) {
     TIniDatei ini = LeereDatei();
     TParameter p;
@@ -71,6 +84,51 @@ TEST(OptionenTest, ParameterFolgenDerDatei) {
     EXPECT_FALSE(p.Digitaluhr);
     EXPECT_TRUE(p.Automatisch);
     EXPECT_TRUE(p.Fenstergroesse);
+}
+
+TFestnetzAnbieter FuenfAnbieter() {
+    std::vector<TAnbieterDaten> daten(5);
+    for (int i = 0; i < 5; ++i)
+        daten[static_cast<std::size_t>(i)].Name = "A" + std::to_string(i);
+    return TFestnetzAnbieter(std::move(daten));
+}
+
+TEST(Auswahl, NachPositionMitKurzemUndFehlendemWert) {
+    TFestnetzAnbieter liste = FuenfAnbieter();
+    AuswahlAnwenden(liste, "101");
+    EXPECT_EQ(AuswahlText(liste), "10100");
+    AuswahlAnwenden(liste, "0111111111"); // characters past the list are ignored
+    EXPECT_EQ(AuswahlText(liste), "01111");
+    AuswahlAnwenden(liste, "ERROR"); // missing key: unchanged
+    EXPECT_EQ(AuswahlText(liste), "01111");
+    AuswahlAnwenden(liste, "");
+    EXPECT_EQ(AuswahlText(liste), "00000");
+    AuswahlAnwenden(liste, "1x1");
+    EXPECT_EQ(AuswahlText(liste), "10100");
+}
+
+// What the main window applies at start: the keys present, the rest at their defaults.
+TEST(OptionenTest, StartPresetsFromTheSettingsFile) {
+    const std::filesystem::path pfad =
+        std::filesystem::temp_directory_path() / "brisomat-voreinstellungen.ini";
+    ASSERT_TRUE(DateiErsetzen(pfad.string(),
+                              "[Voreinstellungen]\nDauerStd=1\nTarifbereich=3\nAusland=7\n"
+                              "[Diverses]\nFarbig=0\nFenstergr\xF6\xDF"
+                              "e=1\n[LCR]\nPrefix=9\n"));
+    const TOptionen o = OptionenLesen(TIniDatei(pfad.string()));
+    std::filesystem::remove(pfad);
+    EXPECT_EQ(o.DauerStd + ":" + o.DauerMin + ":" + o.DauerSek, "1:10:1");
+    EXPECT_EQ(o.Tarifbereich, 3);
+    EXPECT_EQ(o.Ausland, 7);
+    TParameter p;
+    ParameterAusOptionen(o, p);
+    EXPECT_FALSE(p.Farbig);
+    EXPECT_TRUE(p.Taktung);
+    EXPECT_TRUE(p.Fenstergroesse);
+    EXPECT_EQ(p.Prefix, "9");
+    EXPECT_FALSE(p.Automatisch);
+    EXPECT_EQ(o.FensterWidth, 571);
+    EXPECT_EQ(o.FensterHeight, 511);
 }
 
 } // namespace

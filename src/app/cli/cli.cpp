@@ -4,6 +4,7 @@
 #include "data/codepage.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
+#include "settings/options.hpp"
 #include "settings/provider_selection.hpp"
 
 #include <algorithm>
@@ -219,8 +220,7 @@ void RegelAnwenden(TAnbieter& liste, bool internet, const std::string& text) {
 void AuswahlArgument(TAnbieter& liste, bool internet, const std::string& auswahl,
                      const TIniDatei& ini) {
     if (auswahl == "ini") {
-        AuswahlAnwenden(liste,
-                        ini.ReadString(internet ? Einstellung::Internet : Einstellung::Festnetz));
+        AuswahlLesen(ini, liste, internet);
         return;
     }
     if (auswahl.rfind(RegelVorsatz, 0) == 0) {

@@ -37,6 +37,8 @@ public:
     // the CLI never writes it.
     const TIniDatei& Ini() const { return *IniDatei; }
     bool IniGegeben() const { return !IniDatei->Pfad().empty(); }
+    // The folder holding "Anbieter.dat": --data-dir, else the bundled data.
+    const std::string& DatenOrdner() const { return Datenordner; }
     // The provider data, read on first use.
     TDatenbestand& Daten();
     // The same, failing with the file's name and what is wrong when any of the three lists

@@ -1,9 +1,10 @@
 // zone CODE [--own CODE] [--areacodes FILE]: the zone detection for an entered area code.
 #include "app/cli/commands.hpp"
+#include "app/startup.hpp"
 #include "data/codepage.hpp"
 #include "data/files.hpp"
 #include "dialing/zone_detection.hpp"
-#include "settings/settings_keys.hpp"
+#include "settings/options.hpp"
 
 #include <algorithm>
 #include <ostream>
@@ -11,10 +12,12 @@
 namespace brisomat::cli {
 namespace {
 
-// An explicit file must be there; the bundled one counts as an empty list when absent.
-TVorwahlliste VorwahllisteArgument(const std::optional<std::string>& datei) {
+// An explicit file must be there; without one the file is searched as the desktop program
+// does, and none found counts as an empty list.
+TVorwahlliste VorwahllisteArgument(const std::optional<std::string>& datei,
+                                   const TKontext& kontext) {
     if (!datei)
-        return VorwahllisteLaden(ProgrammOrdner() + VorwahlDatei);
+        return VorwahllisteLaden(VorwahlDateiSuchen(kontext.DatenOrdner(), ProgrammOrdner()));
     if (!DateiLesen(*datei))
         throw TArbeitsFehler("cannot read " + *datei);
     return VorwahllisteLaden(*datei);
@@ -28,12 +31,11 @@ int BefehlZone(TKontext& kontext, TArgumente& argumente) {
     const std::vector<std::string> codes = argumente.Positionen();
     if (codes.size() != 1)
         throw TAufrufFehler("zone needs one area code");
-    const TVorwahlliste liste = VorwahllisteArgument(datei);
+    const TVorwahlliste liste = VorwahllisteArgument(datei, kontext);
     const TAusland& laender = kontext.Daten().Laender;
     const TZonenEntscheidung e = ZoneErmitteln(
-        Utf8ToCp1252(codes.front()),
-        eigene ? Utf8ToCp1252(*eigene) : kontext.Ini().ReadString(Einstellung::Vorwahl), liste,
-        laender);
+        Utf8ToCp1252(codes.front()), eigene ? Utf8ToCp1252(*eigene) : EigeneVorwahl(kontext.Ini()),
+        liste, laender);
     if (e.Leer)
         return 0;
     if (!e.Fehler.empty())

@@ -13,6 +13,7 @@
 #include "ratetable/clock_digits.hpp"
 #include "controls/open_homepage.hpp"
 #include "report/gui/evaluation_dialog.hpp"
+#include "settings/options.hpp"
 #include "update/gui/about_dialog.hpp"
 
 #include <QAbstractItemView>
@@ -351,39 +352,27 @@ void TForm1::FormCreate() {
         cbxAusland->setCurrentIndex(1);
     }
     Fenster.LetzteZone = cbxTarif->count() - 1;
-    // Area codes: the current folder, then the data folder, then the program's own folders.
-    std::vector<std::string> vorwahlOrdner{"", datenOrdner};
-    for (const std::string& ordner : DatenOrdnerListe(Umgebung.ProgrammOrdner))
-        vorwahlOrdner.push_back(ordner);
-    Vorwahlliste = VorwahllisteLaden(VorwahlDateiFinden(vorwahlOrdner));
+    Vorwahlliste = VorwahllisteLaden(VorwahlDateiSuchen(datenOrdner, Umgebung.ProgrammOrdner));
     Fenster.VorwahllisteGeladen = !Vorwahlliste.empty();
-    // The phone book lives beside the settings file.
-    const std::string& ini = Umgebung.EinstellungsPfad;
-    Adressbuch = std::make_unique<TAdressbuch>(ini.substr(0, ini.rfind('/') + 1) + AdressbuchDatei);
+    Adressbuch = std::make_unique<TAdressbuch>(AdressbuchPfad(Umgebung.EinstellungsPfad));
     TelefonlisteFuellen();
     EinstellungenLaden();
 }
 
 void TForm1::EinstellungenLaden() {
-    AuswahlAnwenden(Datenbestand.Festnetz, Ini->ReadString(Einstellung::Festnetz));
-    AuswahlAnwenden(Datenbestand.Internet, Ini->ReadString(Einstellung::Internet));
-    const TVoreinstellungen v = VoreinstellungenLesen(*Ini);
-    ZFDauer->StdUD->setPosition(v.DauerStd);
-    ZFDauer->MinUD->setPosition(v.DauerMin);
-    ZFDauer->SekUD->setPosition(v.DauerSek);
-    StillAuswaehlen(cbxTarif, GespeicherterEintrag(cbxTarif, v.Tarifbereich));
-    StillAuswaehlen(cbxAusland, GespeicherterEintrag(cbxAusland, v.Ausland));
-    Parameter.Farbig = v.Farbig;
-    Parameter.Taktung = v.Taktung;
-    Parameter.Digitaluhr = v.Digitaluhr;
-    Parameter.Wahlhilfe = v.Wahlhilfe;
-    Parameter.Automatisch = v.Automatisch;
-    Parameter.Prefix = v.Prefix;
-    Parameter.Fenstergroesse = v.Fenstergroesse;
-    Parameter.Update = v.Update;
+    AuswahlLesen(*Ini, Datenbestand.Festnetz, false);
+    AuswahlLesen(*Ini, Datenbestand.Internet, true);
+    const TOptionen o = OptionenLesen(*Ini);
+    ZFDauer->StdUD->setPosition(StrToInt(o.DauerStd));
+    ZFDauer->MinUD->setPosition(StrToInt(o.DauerMin));
+    ZFDauer->SekUD->setPosition(StrToInt(o.DauerSek));
+    StillAuswaehlen(cbxTarif, GespeicherterEintrag(cbxTarif, o.Tarifbereich));
+    StillAuswaehlen(cbxAusland, GespeicherterEintrag(cbxAusland, o.Ausland));
+    ParameterAusOptionen(o, Parameter);
+    Parameter.Update = o.Update;
     if (Parameter.Fenstergroesse) {
         // Kept on the screen at once; the frame is taken off once it is known.
-        GespeicherteGroesse = TGroesse{v.FensterWidth, v.FensterHeight};
+        GespeicherteGroesse = TGroesse{o.FensterWidth, o.FensterHeight};
         resize(AlsQSize(InnereFenstergroesse(*GespeicherteGroesse, {}, Bildschirmflaeche())));
     }
 }
@@ -425,15 +414,10 @@ void TForm1::FormClose() {
 }
 
 void TForm1::EinstellungenSpeichern() {
-    // A list that did not load keeps its stored selections for the next start.
-    if (Datenbestand.Festnetz.Count() > 0)
-        Ini->WriteString(Einstellung::Festnetz, AuswahlText(Datenbestand.Festnetz));
-    if (Datenbestand.Internet.Count() > 0)
-        Ini->WriteString(Einstellung::Internet, AuswahlText(Datenbestand.Internet));
-    if (Parameter.Fenstergroesse) {
-        Ini->WriteInteger(Einstellung::FensterWidth, frameGeometry().width());
-        Ini->WriteInteger(Einstellung::FensterHeight, frameGeometry().height());
-    }
+    AuswahlSchreiben(*Ini, Datenbestand.Festnetz, false);
+    AuswahlSchreiben(*Ini, Datenbestand.Internet, true);
+    if (Parameter.Fenstergroesse)
+        FenstergroesseSchreiben(*Ini, frameGeometry().width(), frameGeometry().height());
     EinstellungenSchreiben();
 }
 
@@ -661,8 +645,8 @@ void TForm1::mmiTarifauswertungClick() {
 // chosen), the country, the zone, and the table.
 void TForm1::btnDefaultClick() {
     const TZonenEntscheidung e =
-        ZoneErmitteln(AusQString(edVorwahl->text()), Ini->ReadString(Einstellung::Vorwahl),
-                      Vorwahlliste, Datenbestand.Laender);
+        ZoneErmitteln(AusQString(edVorwahl->text()), EigeneVorwahl(*Ini), Vorwahlliste,
+                      Datenbestand.Laender);
     if (e.Leer)
         return;
     if (!e.Fehler.empty()) {
