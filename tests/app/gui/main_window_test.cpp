@@ -2,40 +2,23 @@
 // data file: caption and title, first start without settings, restored selections and window
 // size, odd settings files, messages of a computation, and the settings file written at
 // closing.
-#include "app/gui/main_window.hpp"
-#include "data/files.hpp"
 #include "fixtures/data_fixture.hpp"
-#include "fixtures/find_child.hpp"
-#include "fixtures/scripted_dialogs.hpp"
+#include "fixtures/main_window_fixture.hpp"
 
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace brisomat;
 
 using fixture::Element;
 
-class MainWindowTest : public QObject {
+class MainWindowTest : public QObject, public fixture::TFensterFixture {
     Q_OBJECT
 
-private:
-    QTemporaryDir Ordner;
-    TFesteUhr Uhr{TZeitpunkt{2026, 12, 13, 9, 5, 7}}; // a Sunday
-
-    std::string Programm() const { return Ordner.path().toStdString() + "/"; }
-    std::string Ini() const { return Programm() + "Kalvino.ini"; }
-    mutable fixture::TSkriptDialoge Dialoge;
-
-    TProgrammUmgebung Umgebung() const { return {Programm(), Ini(), &Uhr, &Dialoge}; }
+public:
+    MainWindowTest() : TFensterFixture(TZeitpunkt{2026, 12, 13, 9, 5, 7}) {} // a Sunday
 
 private slots:
-    void init() {
-        QVERIFY(Ordner.isValid());
-        std::remove(Ini().c_str());
-        Dialoge = {};
-        QVERIFY(DateiErsetzen(Programm() + "Anbieter.dat",
-                              fixture::DatenDatei(fixture::KleinerDatensatz())));
-    }
+    void init() { QVERIFY(Vorbereiten(fixture::DatenDatei(fixture::KleinerDatensatz()), "")); }
 
     void ersterStartOhneEinstellungsdatei() {
         TForm1 fenster(Umgebung());

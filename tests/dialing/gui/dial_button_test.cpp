@@ -1,37 +1,31 @@
 // The main window's dial button with a scripted line and tel: lookup: nothing without a
 // local number, the call placed with the chosen row's prefix, its reports in the first
 // status panel, the dial button held while the line is busy, and the line closed at the end.
-#include "app/gui/main_window.hpp"
-#include "data/files.hpp"
 #include "dialing/gui/network_prefix_dialog.hpp"
 #include "fixtures/data_fixture.hpp"
-#include "fixtures/scripted_dialogs.hpp"
+#include "fixtures/main_window_fixture.hpp"
 #include "fixtures/scripted_line.hpp"
-#include "fixtures/find_child.hpp"
 
 #include <QApplication>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace brisomat;
 
-class DialButtonTest : public QObject {
+class DialButtonTest : public QObject, public fixture::TFensterFixture {
     Q_OBJECT
 
+public:
+    DialButtonTest() : TFensterFixture(TZeitpunkt{2026, 12, 16, 12, 5, 7}) {} // a Wednesday
+
 private:
-    QTemporaryDir Ordner;
-    TFesteUhr Uhr{TZeitpunkt{2026, 12, 16, 12, 5, 7}}; // a Wednesday
-    fixture::TSkriptDialoge Dialoge;
     fixture::TSkriptLeitung Leitung;
     fixture::TSkriptTelHandler TelHandler;
     int DialogeGezeigt = 0;
 
-    std::string Programm() const { return Ordner.path().toStdString() + "/"; }
-
     // Both providers selected, long-distance calls, the outside line "0" dialled first.
     void Einstellungen(bool wahlhilfe) {
-        QVERIFY(DateiErsetzen(Programm() + "Kalvino.ini",
+        QVERIFY(DateiErsetzen(Ini(),
                               std::string("[Option]\r\nFestnetz=11\r\n"
                                           "[Voreinstellungen]\r\nTarifbereich=3\r\n"
                                           "[LCR]\r\nVorwahl=0561\r\nAutomatisch=1\r\nPrefix=0\r\n"
@@ -39,9 +33,7 @@ private:
                                   (wahlhilfe ? "1" : "0") + "\r\n"));
     }
 
-    TProgrammUmgebung Umgebung() {
-        return {Programm(), Programm() + "Kalvino.ini", &Uhr, &Dialoge, &Leitung, &TelHandler};
-    }
+    TProgrammUmgebung MitLeitung() { return Umgebung(&Leitung, &TelHandler); }
 
     // Answers the network-prefix dialog when it shows: the line of `anbieter`, then OK.
     void DialogBeantworten(TForm1& fenster, const std::string& anbieter) {
@@ -70,10 +62,7 @@ private:
 
 private slots:
     void init() {
-        QVERIFY(Ordner.isValid());
-        QVERIFY(DateiErsetzen(Programm() + "Anbieter.dat",
-                              fixture::DatenDatei(fixture::KleinerDatensatz())));
-        Dialoge = {};
+        QVERIFY(Vorbereiten(fixture::DatenDatei(fixture::KleinerDatensatz()), ""));
         Leitung.Gewaehlt.clear();
         Leitung.Geraete.clear();
         Leitung.Aufgelegt = Leitung.Geschlossen = 0;
@@ -82,7 +71,7 @@ private slots:
 
     void anrufUeberDieLeitung() {
         Einstellungen(false);
-        TForm1 fenster(Umgebung());
+        TForm1 fenster(MitLeitung());
         QTRY_VERIFY(fixture::Element<brisomat::TTarifTabelle>(fenster, "sgTabelle")->Zeilen().size() == 2);
         auto* knopf = fenster.findChild<QPushButton*>(QStringLiteral("sbtnWaehlen"));
         QVERIFY(knopf->isEnabled());
@@ -123,7 +112,7 @@ private slots:
 
     void ohneVorwahlOrtszoneUndHinweis() {
         Einstellungen(false);
-        TForm1 fenster(Umgebung());
+        TForm1 fenster(MitLeitung());
         QTRY_VERIFY(!fixture::Element<brisomat::TTarifTabelle>(fenster, "sgTabelle")->Zeilen().empty());
         QCOMPARE(fixture::Element<QComboBox>(fenster, "cbxTarif")->currentIndex(), 3);
         Nummer(fenster, "", "1234567");
@@ -138,7 +127,7 @@ private slots:
 
     void anrufUeberDieWahlhilfe() {
         Einstellungen(true);
-        TForm1 fenster(Umgebung());
+        TForm1 fenster(MitLeitung());
         QTRY_VERIFY(fixture::Element<brisomat::TTarifTabelle>(fenster, "sgTabelle")->Zeilen().size() == 2);
         Nummer(fenster, "030", "1234567");
         DialogBeantworten(fenster, "Deutsche Telekom");

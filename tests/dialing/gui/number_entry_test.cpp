@@ -1,33 +1,26 @@
 // The main window's number entry: Return runs the zone detection from any field, the
 // foreign-call box and the default country's code, the own-code hint and conversion
 // errors, the phone-book list, and the phone book opened by a double-click.
-#include "app/gui/main_window.hpp"
 #include "container/scrambler.hpp"
-#include "data/files.hpp"
 #include "fixtures/data_fixture.hpp"
-#include "fixtures/scripted_dialogs.hpp"
-#include "fixtures/find_child.hpp"
+#include "fixtures/main_window_fixture.hpp"
 
 #include <QApplication>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 using namespace brisomat;
 
-class NumberEntryTest : public QObject {
+class NumberEntryTest : public QObject, public fixture::TFensterFixture {
     Q_OBJECT
 
-private:
-    QTemporaryDir Ordner;
-    TFesteUhr Uhr{TZeitpunkt{2026, 12, 16, 9, 5, 7}};
-    fixture::TSkriptDialoge Dialoge;
+public:
+    NumberEntryTest() : TFensterFixture(TZeitpunkt{2026, 12, 16, 9, 5, 7}) {}
 
-    std::string Programm() const { return Ordner.path().toStdString() + "/programm/"; }
-    std::string Aktuell() const { return Ordner.path().toStdString() + "/aktuell/"; }
-    std::string Ini() const { return Programm() + "Kalvino.ini"; }
-    TProgrammUmgebung Umgebung() { return {Programm(), Ini(), &Uhr, &Dialoge}; }
+private:
+    // The process's current folder, apart from the program's.
+    std::string Aktuell() const { return Programm() + "aktuell/"; }
 
     static void VorwahlDateiSchreiben(const std::string& pfad, std::string text) {
         ScrambleBuffer(text, StartschluesselVorwahl);
@@ -42,15 +35,12 @@ private:
 
 private slots:
     void init() {
-        Dialoge = {};
-        QVERIFY(QDir().mkpath(QString::fromStdString(Programm())));
+        QVERIFY(Vorbereiten(fixture::DatenDatei(fixture::KleinerDatensatz()),
+                            "[LCR]\r\nVorwahl=0561\r\n"));
         QVERIFY(QDir().mkpath(QString::fromStdString(Aktuell())));
         QVERIFY(QDir::setCurrent(QString::fromStdString(Aktuell())));
         std::remove((Aktuell() + "Vorwahl.dat").c_str());
         std::remove((Programm() + "Kalvino.dat").c_str());
-        QVERIFY(DateiErsetzen(Programm() + "Anbieter.dat",
-                              fixture::DatenDatei(fixture::KleinerDatensatz())));
-        QVERIFY(DateiErsetzen(Ini(), "[LCR]\r\nVorwahl=0561\r\n"));
         VorwahlDateiSchreiben(Programm() + "Vorwahl.dat", "1\r\n05601 Schauenburg\r\n05622\r\n");
     }
 

@@ -1,16 +1,12 @@
 // The short information, opened from the main window's rate table on the sample data by a
 // double-click, for a fixed-network and an internet provider: the text, the labels, the
 // tariff tab by zone and day type, the home page; and built directly for the failures.
-#include "app/gui/main_window.hpp"
 #include "data/convert.hpp"
-#include "data/files.hpp"
-#include "fixtures/scripted_dialogs.hpp"
+#include "fixtures/main_window_fixture.hpp"
 #include "info/gui/short_info_dialog.hpp"
-#include "fixtures/find_child.hpp"
 
 #include <QApplication>
 #include <QTabBar>
-#include <QTemporaryDir>
 #include <QHeaderView>
 #include <QMenu>
 #include <QtTest>
@@ -38,21 +34,15 @@ void TabKlicken(QTabWidget* seiten, int tab) {
 
 } // namespace
 
-class ShortInfoDialogTest : public QObject {
+class ShortInfoDialogTest : public QObject, public fixture::TFensterFixture {
     Q_OBJECT
 
+public:
+    ShortInfoDialogTest() : TFensterFixture(TZeitpunkt{2026, 12, 16, 10, 30, 0}) {} // a Wednesday
+
 private:
-    QTemporaryDir Ordner;
-    TFesteUhr Uhr{TZeitpunkt{2026, 12, 16, 10, 30, 0}}; // a Wednesday
-    fixture::TSkriptDialoge Dialoge;
-
-    std::string Programm() const { return Ordner.path().toStdString() + "/"; }
-
-    std::unique_ptr<TForm1> Starten() {
-        auto f = std::make_unique<TForm1>(
-            TProgrammUmgebung{Programm(), Programm() + "Kalvino.ini", &Uhr, &Dialoge});
-        fixture::Element<QTimer>(*f, "SekTimer")->stop();
-        f->SekTimerTimer();
+    std::unique_ptr<TForm1> Gezeigt() {
+        auto f = Starten();
         f->resize(689, 900);
         f->show();
         if (!QTest::qWaitForWindowExposed(f.get()))
@@ -111,18 +101,13 @@ private:
 
 private slots:
     void init() {
-        QVERIFY(Ordner.isValid());
-        const auto muster = DateiLesen(std::string(BRISOMAT_SAMPLE_DIR) + "/Anbieter.dat");
-        QVERIFY(muster.has_value());
-        QVERIFY(DateiErsetzen(Programm() + "Anbieter.dat", *muster));
-        QVERIFY(DateiErsetzen(Programm() + "Kalvino.ini",
-                              "[Option]\r\nFestnetz=1111111111111111111111111111111\r\n"
-                              "Internet=11111111\r\n[Voreinstellungen]\r\nTarifbereich=3\r\n"));
-        Dialoge = {};
+        QVERIFY(Vorbereiten(fixture::MusterAnbieterDatei(),
+                            "[Option]\r\nFestnetz=1111111111111111111111111111111\r\n"
+                            "Internet=11111111\r\n[Voreinstellungen]\r\nTarifbereich=3\r\n"));
     }
 
     void festnetzanbieterPerDoppelklick() {
-        auto f = Starten();
+        auto f = Gezeigt();
         QVERIFY(f);
         const int telekom = f->Daten().Festnetz.IndexOf("Deutsche Telekom (ISDN)");
         const bool geoeffnet = Doppelklick(*f, false, telekom, [&](TdlgKurzinfo& d) {
@@ -175,7 +160,7 @@ private slots:
     }
 
     void internetanbieterPerDoppelklick() {
-        auto f = Starten();
+        auto f = Gezeigt();
         QVERIFY(f);
         fixture::Element<QComboBox>(*f, "cbxTarif")->setFocus();
         QTest::keyClick(fixture::Element<QComboBox>(*f, "cbxTarif"), Qt::Key_End);
@@ -213,7 +198,7 @@ private slots:
 
     // The popup menu opened on the header offers no provider; on a row it opens that row's.
     void kopfzeileOeffnetNichts() {
-        auto f = Starten();
+        auto f = Gezeigt();
         QVERIFY(f);
         auto* tabelle = fixture::Element<brisomat::TTarifTabelle>(*f, "sgTabelle");
         const auto menueDort = [&](QWidget* ziel, QPoint punkt) {

@@ -1,13 +1,9 @@
 // The main window's rate table on the sample data with a clock the test moves: the timer
 // across an hour and across midnight into a holiday, real-time mode ended by hand, the
 // painted colours, header sorting, and the table's popup menu.
-#include "app/gui/main_window.hpp"
-#include "data/files.hpp"
-#include "fixtures/find_child.hpp"
-#include "fixtures/scripted_dialogs.hpp"
+#include "fixtures/main_window_fixture.hpp"
 
 #include <QHeaderView>
-#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace brisomat;
@@ -41,41 +37,26 @@ QPoint InZeile(const TTarifTabelle* tabelle, int zeile) {
 
 } // namespace
 
-class RateTableWindowTest : public QObject {
+class RateTableWindowTest : public QObject, public fixture::TFensterFixture {
     Q_OBJECT
 
-private:
-    QTemporaryDir Ordner;
-    TFesteUhr Uhr{TZeitpunkt{2026, 12, 16, 10, 59, 59}}; // a Wednesday
-    fixture::TSkriptDialoge Dialoge;
+public:
+    RateTableWindowTest() : TFensterFixture(Mittwoch) {}
 
-    std::string Programm() const { return Ordner.path().toStdString() + "/"; }
+private:
+    static constexpr TZeitpunkt Mittwoch{2026, 12, 16, 10, 59, 59};
+    static constexpr const char* Auswahl =
+        "[Option]\r\nFestnetz=1111111111111111111111111111111\r\nInternet=11111111\r\n"
+        "[Voreinstellungen]\r\nTarifbereich=3\r\n[Diverses]\r\n";
 
     void EinstellungenSchreiben(const std::string& diverses) {
-        QVERIFY(DateiErsetzen(
-            Programm() + "Kalvino.ini",
-            "[Option]\r\nFestnetz=1111111111111111111111111111111\r\nInternet=11111111\r\n"
-            "[Voreinstellungen]\r\nTarifbereich=3\r\n[Diverses]\r\n" +
-                diverses));
-    }
-
-    std::unique_ptr<TForm1> Starten() {
-        auto fenster = std::make_unique<TForm1>(
-            TProgrammUmgebung{Programm(), Programm() + "Kalvino.ini", &Uhr, &Dialoge});
-        Element<QTimer>(*fenster, "SekTimer")->stop(); // the test ticks by hand
-        fenster->SekTimerTimer();
-        return fenster;
+        QVERIFY(DateiErsetzen(Ini(), Auswahl + diverses));
     }
 
 private slots:
     void init() {
-        QVERIFY(Ordner.isValid());
-        const auto muster = DateiLesen(std::string(BRISOMAT_SAMPLE_DIR) + "/Anbieter.dat");
-        QVERIFY(muster.has_value());
-        QVERIFY(DateiErsetzen(Programm() + "Anbieter.dat", *muster));
-        EinstellungenSchreiben("");
-        Uhr.Zeit = TZeitpunkt{2026, 12, 16, 10, 59, 59};
-        Dialoge = {};
+        QVERIFY(Vorbereiten(fixture::MusterAnbieterDatei(), Auswahl));
+        Uhr.Zeit = Mittwoch;
     }
 
     void ersterTickBerechnetDieTabelleGuenstigsteZuerst() {

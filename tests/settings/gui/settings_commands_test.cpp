@@ -1,30 +1,22 @@
 // The main window's two commands that open the settings dialog: enabled with their tool
 // buttons, the tab each shows first, and what each does after OK.
-#include "app/gui/main_window.hpp"
-#include "data/files.hpp"
 #include "fixtures/data_fixture.hpp"
-#include "fixtures/scripted_dialogs.hpp"
+#include "fixtures/main_window_fixture.hpp"
 #include "settings/gui/settings_dialog.hpp"
-#include "fixtures/find_child.hpp"
 
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 #include <functional>
 
 using namespace brisomat;
 
-class SettingsCommandsTest : public QObject {
+class SettingsCommandsTest : public QObject, public fixture::TFensterFixture {
     Q_OBJECT
 
+public:
+    SettingsCommandsTest() : TFensterFixture(TZeitpunkt{2026, 12, 14, 10, 0, 0}) {} // a Monday
+
 private:
-    QTemporaryDir Ordner;
-    TFesteUhr Uhr{TZeitpunkt{2026, 12, 14, 10, 0, 0}}; // a Monday
-    fixture::TSkriptDialoge Dialoge;
-
-    std::string Programm() const { return Ordner.path().toStdString() + "/"; }
-    std::string Ini() const { return Programm() + "Kalvino.ini"; }
-
     // Clicks the tool button with that hint and hands the modal dialog it opened to `tun`,
     // which closes it.
     static void Knopf(TForm1& fenster, const char* hinweis,
@@ -69,15 +61,13 @@ private:
 
 private slots:
     void init() {
-        QVERIFY(Ordner.isValid());
-        QVERIFY(DateiErsetzen(Programm() + "Anbieter.dat",
-                              fixture::DatenDatei(fixture::KleinerDatensatz())));
-        QVERIFY(DateiErsetzen(Ini(), "[Option]\r\nFestnetz=11\r\nInternet=11\r\n"
-                                     "[Voreinstellungen]\r\nTarifbereich=3\r\n"));
+        QVERIFY(Vorbereiten(fixture::DatenDatei(fixture::KleinerDatensatz()),
+                            "[Option]\r\nFestnetz=11\r\nInternet=11\r\n"
+                            "[Voreinstellungen]\r\nTarifbereich=3\r\n"));
     }
 
     void jederBefehlZeigtSeineSeite() {
-        TForm1 fenster({Programm(), Ini(), &Uhr, &Dialoge});
+        TForm1 fenster(Umgebung());
         fenster.show();
         QVERIFY(fixture::Element<QAction>(fenster, "mmiAuswhlen")->isEnabled());
         QVERIFY(fixture::Element<QAction>(fenster, "mmiEinstellungen")->isEnabled());
@@ -101,7 +91,7 @@ private slots:
     // The new choice is written back when the dialog is gone: the table computed at once
     // still has the old one, the next tick the new.
     void anbieterauswahlGiltAbDemNaechstenTakt() {
-        TForm1 fenster({Programm(), Ini(), &Uhr, &Dialoge});
+        TForm1 fenster(Umgebung());
         fixture::Element<QTimer>(fenster, "SekTimer")->stop();
         fenster.SekTimerTimer();
         const QStringList vorher = Namen(fenster);
@@ -122,7 +112,7 @@ private slots:
 
     // Taktung and the clock follow the dialog as soon as the command returns, without a tick.
     void einstellungenGeltenSofort() {
-        TForm1 fenster({Programm(), Ini(), &Uhr, &Dialoge});
+        TForm1 fenster(Umgebung());
         fixture::Element<QTimer>(fenster, "SekTimer")->stop();
         fenster.SekTimerTimer();
         const QString taktVorher = fixture::Element<brisomat::TTarifTabelle>(fenster, "sgTabelle")->item(1, 1)->text();

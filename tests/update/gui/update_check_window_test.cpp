@@ -1,16 +1,12 @@
 // The main window's update check against a web server the test runs on 127.0.0.1: the
 // update button, the "no update" message, the status-bar note of a failed check, the
 // silent check at start, a second check while one runs, and the information dialog.
-#include "app/gui/main_window.hpp"
-#include "data/files.hpp"
-#include "fixtures/scripted_dialogs.hpp"
+#include "fixtures/main_window_fixture.hpp"
 #include "update/gui/about_dialog.hpp"
-#include "fixtures/find_child.hpp"
 
 #include <QApplication>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QtTest>
 
@@ -56,28 +52,26 @@ QByteArray Http(const QByteArray& status, const QByteArray& inhalt) {
 
 } // namespace
 
-class UpdateCheckWindowTest : public QObject {
+class UpdateCheckWindowTest : public QObject, public fixture::TFensterFixture {
     Q_OBJECT
 
+public:
+    UpdateCheckWindowTest() : TFensterFixture(TZeitpunkt{2026, 12, 16, 10, 30, 0}) {}
+
 private:
-    QTemporaryDir Ordner;
-    TFesteUhr Uhr{TZeitpunkt{2026, 12, 16, 10, 30, 0}};
-    fixture::TSkriptDialoge Dialoge;
     std::unique_ptr<TWebServer> Server;
     QByteArray Datenstand;
 
-    std::string Programm() const { return Ordner.path().toStdString() + "/"; }
-
     void Einstellungen(bool beimStart) {
-        QVERIFY(DateiErsetzen(Programm() + "Kalvino.ini",
+        QVERIFY(DateiErsetzen(Ini(),
                               "[Diverses]\r\nUpdate=" + std::string(beimStart ? "1" : "0") +
                                   "\r\nUpdateServer=" + Server->Adresse().toStdString() +
                                   "\r\nHomepage=https://brisomat.example/neu\r\n"));
     }
 
-    std::unique_ptr<TForm1> Starten() {
-        auto f = std::make_unique<TForm1>(
-            TProgrammUmgebung{Programm(), Programm() + "Kalvino.ini", &Uhr, &Dialoge});
+    // Without the first tick: the check at start is what some tests watch.
+    std::unique_ptr<TForm1> StartenOhneTick() {
+        auto f = std::make_unique<TForm1>(Umgebung());
         fixture::Element<QTimer>(*f, "SekTimer")->stop();
         f->findChild<TUpdateAbruf*>()->ZeitlimitSetzen(400);
         return f;
@@ -95,12 +89,8 @@ private:
 
 private slots:
     void init() {
-        QVERIFY(Ordner.isValid());
-        const auto muster = DateiLesen(std::string(BRISOMAT_SAMPLE_DIR) + "/Anbieter.dat");
-        QVERIFY(muster.has_value());
-        QVERIFY(DateiErsetzen(Programm() + "Anbieter.dat", *muster));
+        QVERIFY(Vorbereiten(fixture::MusterAnbieterDatei(), ""));
         Server = std::make_unique<TWebServer>();
-        Dialoge = {};
         Einstellungen(false);
     }
 
@@ -133,7 +123,7 @@ private slots:
         QFETCH(QString, meldung);
         QFETCH(QString, notiz);
         Server->Antwort = antwort;
-        auto f = Starten();
+        auto f = StartenOhneTick();
         QCOMPARE(f->Daten().Festnetz.GetDatenstand(), std::string("20261201"));
         QVERIFY(fixture::Element<QAction>(*f, "mmiUpdate")->isEnabled());
         fixture::Element<QAction>(*f, "mmiUpdate")->trigger();
@@ -154,7 +144,7 @@ private slots:
         Einstellungen(true);
         Server->Antwort = Http("500 Internal Server Error", "");
         {
-            auto f = Starten();
+            auto f = StartenOhneTick();
             QTRY_VERIFY_WITH_TIMEOUT(!f->findChild<TUpdateAbruf*>()->Laeuft(), 5000);
             QCOMPARE(Server->Anfragen, 1);
             QVERIFY(!KnopfSichtbar(*f));
@@ -162,7 +152,7 @@ private slots:
             QVERIFY(Dialoge.Meldungen.empty());
         }
         Server->Antwort = Http("200 OK", "1.00.21\r\n20261201\r\n");
-        auto f = Starten();
+        auto f = StartenOhneTick();
         f->show();
         QVERIFY(QTest::qWaitForWindowExposed(f.get()));
         QTRY_VERIFY_WITH_TIMEOUT(KnopfSichtbar(*f), 5000);
@@ -175,14 +165,14 @@ private slots:
 
     void ohneEinstellungKeinePruefungBeimStart() {
         Server->Antwort = Http("200 OK", "1.00.21\r\n20261201\r\n");
-        auto f = Starten();
+        auto f = StartenOhneTick();
         QTest::qWait(100);
         QCOMPARE(Server->Anfragen, 0);
         QVERIFY(!f->findChild<TUpdateAbruf*>()->Laeuft());
     }
 
     void informationsdialog() {
-        auto f = Starten();
+        auto f = StartenOhneTick();
         QVERIFY(fixture::Element<QAction>(*f, "mmiInfo")->isEnabled());
         bool gesehen = false;
         QTimer wache;
