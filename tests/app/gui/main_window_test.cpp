@@ -20,7 +20,7 @@ public:
 private slots:
     void init() { QVERIFY(Vorbereiten(fixture::DatenDatei(fixture::KleinerDatensatz()), "")); }
 
-    void ersterStartOhneEinstellungsdatei() {
+    void firstStartWithoutSettingsFile() {
         TForm1 fenster(Umgebung());
         QCOMPARE(fenster.windowTitle(), QStringLiteral("Brisomat 1.00.20d"));
         QVERIFY(!fenster.Zustand().KeineDaten);
@@ -60,7 +60,7 @@ private slots:
                  std::string("fehlt"));
     }
 
-    void einstellungenWiederherstellenUndSpeichern() {
+    void settingsRestoredAndSaved() {
         QVERIFY(DateiErsetzen(Ini(),
                               "[Option]\r\nFestnetz=01\r\nInternet=1\r\n"
                               "[Voreinstellungen]\r\nDauerStd=1\r\nDauerMin=2\r\nDauerSek=3\r\n"
@@ -94,7 +94,7 @@ private slots:
     }
 
     // A list that did not load leaves its stored selections alone; a list that loaded writes.
-    void fehlendeOderBeschaedigteDatenBehaltenDieAuswahl() {
+    void missingOrDamagedDataKeepTheSelections() {
         const std::string vorher = "[Option]\r\nFestnetz=0110111\r\nInternet=101\r\n";
         for (const std::string& daten : {std::string(), std::string("\x01\x02kaputt")}) {
             QVERIFY(DateiErsetzen(Ini(), vorher));
@@ -115,7 +115,7 @@ private slots:
 
     // A settings file that cannot be written is reported once at closing, and only to a user
     // who closed the window; a close by signal leaves the report to standard error.
-    void speicherfehlerWirdEinmalGemeldet() {
+    void saveFailureReportedOnce() {
         QVERIFY(QDir().mkpath(QString::fromStdString(Ini()))); // a folder stands in its place
         for (const bool vomBenutzer : {true, false}) {
             Dialoge = {};
@@ -137,7 +137,7 @@ private slots:
     }
 
     // A size from the settings file that no screen has is kept on the screen.
-    void riesigeFenstergroesseBleibtAufDemBildschirm() {
+    void hugeWindowSizeStaysOnTheScreen() {
         QVERIFY(DateiErsetzen(Ini(), "[Voreinstellungen]\r\nFensterWidth=100000\r\n"
                                      "FensterHeight=100000\r\n[Diverses]\r\nFenstergr\xF6\xDF"
                                      "e=1\r\n"));
@@ -155,7 +155,7 @@ private slots:
 
     // A stored country the list does not have selects the first one; pricing goes on
     // without a message.
-    void veralteterLandindexNimmtDasErsteLand() {
+    void staleCountryIndexTakesTheFirstCountry() {
         QVERIFY(DateiErsetzen(Ini(), "[Option]\r\nFestnetz=11\r\n"
                                      "[Voreinstellungen]\r\nAusland=999\r\n"));
         TForm1 fenster(Umgebung());
@@ -170,7 +170,7 @@ private slots:
     }
 
     // Every provider that cannot be priced is named in one box, not one box each.
-    void eineMeldungFuerAlleFehlerhaftenAnbieter() {
+    void oneMessageForAllFaultyProviders() {
         fixture::TFestnetzBlock a, b;
         a.Band = "0024#x#";
         b.NummerName = "2#Beta";
@@ -190,7 +190,7 @@ private slots:
     }
 
     // A box opened by a computation in the timer's tick leaves the clock running.
-    void uhrLaeuftWeiterWaehrendEineMeldungOffenIst() {
+    void clockRunsOnWhileAMessageIsOpen() {
         QVERIFY(DateiErsetzen(Ini(), "[Voreinstellungen]\r\nTarifbereich=8\r\n"
                                      "[Diverses]\r\nDigitaluhr=0\r\n"));
         TForm1 fenster(Umgebung());
