@@ -1,6 +1,7 @@
 // The program as a whole: its window icon, and the real program file ended by a signal,
 // which must close the window the normal way so that the settings are saved.
 #include "app/gui/main_window.hpp"
+#include "build_paths.hpp"
 #include "data/files.hpp"
 #include "fixtures/data_fixture.hpp"
 #include "fixtures/scripted_dialogs.hpp"
@@ -70,7 +71,7 @@ private slots:
                               fixture::DatenDatei(fixture::KleinerDatensatz())));
     }
 
-    void fensterTraegtDasProgrammsymbol() {
+    void windowCarriesTheProgramIcon() {
         TFesteUhr uhr{TZeitpunkt{2026, 12, 14, 9, 0, 0}};
         fixture::TSkriptDialoge dialoge;
         TForm1 fenster({Programm(), Programm() + "Kalvino.ini", &uhr, &dialoge});
@@ -84,12 +85,12 @@ private slots:
         fenster.close();
     }
 
-    void signalSchliesstDasFensterUndSpeichert_data() {
+    void signalClosesTheWindowAndSaves_data() {
         QTest::addColumn<int>("signal");
         QTest::newRow("SIGTERM") << int(SIGTERM);
         QTest::newRow("SIGINT") << int(SIGINT);
     }
-    void signalSchliesstDasFensterUndSpeichert() {
+    void signalClosesTheWindowAndSaves() {
         QFETCH(int, signal);
         QProcess prozess;
         StartenUndBeenden(prozess, signal);
@@ -99,7 +100,7 @@ private slots:
         QCOMPARE(geschrieben.ReadString(Einstellung::Festnetz), std::string("00"));
     }
 
-    void misslungenesSpeichernWirdGemeldet() {
+    void failedSaveIsReported() {
         // A folder in the settings file's place: the file cannot be replaced.
         QVERIFY(QDir().mkpath(Ordner.filePath(QStringLiteral("Kalvino.ini"))));
         QProcess prozess;
