@@ -101,7 +101,7 @@ class CallControllerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void dialogZeigtDieZeilenUndAbbrechenWaehltNicht() {
+    void dialogShowsTheRowsAndCancelDialsNothing() {
         TAufbau a;
         TDialogBild bild;
         DialogBeantworten(bild, 2, false);
@@ -123,7 +123,7 @@ private slots:
         QVERIFY(a.Dialoge.Urls.empty());
     }
 
-    void wahlhilfeOeffnetDenTelLink() {
+    void dialerOpensTheTelLink() {
         struct Fall {
             int Zeile;
             bool Automatisch;
@@ -151,7 +151,7 @@ private slots:
         }
     }
 
-    void wahlhilfeOhneTelProgramm() {
+    void dialerWithoutTelHandler() {
         for (const bool registriert : {false, true}) {
             TAufbau a;
             a.TelHandler.Vorhanden = registriert;
@@ -168,7 +168,7 @@ private slots:
         }
     }
 
-    void okOhneVorwahlOhneDurchwahlOderOhneAnbieter() {
+    void okWithoutAreaCodeNumberOrProvider() {
         {
             TAufbau a;
             TDialogBild bild;
@@ -204,7 +204,7 @@ private slots:
         }
     }
 
-    void abgelehnteWaehlstringsWerdenNichtGewaehlt() {
+    void refusedDialStringsAreNotDialled() {
         struct Fall {
             TWaehleinstellungen Einstellungen;
             const char* Durchwahl;
@@ -231,7 +231,7 @@ private slots:
         }
     }
 
-    void leitungsanrufMeldungenImStatus() {
+    void lineCallReportsInTheStatusBar() {
         using A = TLeitungsart;
         struct Schritt {
             TLeitungsmeldung Meldung;
@@ -300,7 +300,7 @@ private slots:
         }
     }
 
-    void verbindungsmeldung() {
+    void connectionMessage() {
         TAufbau a;
         TDialogBild bild;
         DialogBeantworten(bild, 1, true);
@@ -318,7 +318,7 @@ private slots:
     }
 
     // The connected box runs its own event loop; the line ends the call while it is open.
-    void anrufEndetWaehrendDieVerbindungsmeldungOffenIst() {
+    void callEndsWhileTheConnectionMessageIsOpen() {
         QWidget fenster;
         QLabel status(&fenster);
         QPushButton knopf(&fenster);
@@ -339,7 +339,7 @@ private slots:
         QCOMPARE(steuerung.Zustand(), TAnrufZustand::Ruhe);
     }
 
-    void geraetLaesstSichNichtOeffnen() {
+    void deviceCannotBeOpened() {
         TAufbau a;
         a.Leitung.OeffnenGelingt = false;
         TDialogBild bild;
