@@ -69,7 +69,7 @@ private slots:
         DialogeGezeigt = 0;
     }
 
-    void anrufUeberDieLeitung() {
+    void callOverTheLine() {
         Einstellungen(false);
         TForm1 fenster(MitLeitung());
         QTRY_VERIFY(fixture::Element<brisomat::TTarifTabelle>(fenster, "sgTabelle")->Zeilen().size() == 2);
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(Leitung.Geschlossen, 2);
     }
 
-    void ohneVorwahlOrtszoneUndHinweis() {
+    void withoutAreaCodeLocalZoneAndHint() {
         Einstellungen(false);
         TForm1 fenster(MitLeitung());
         QTRY_VERIFY(!fixture::Element<brisomat::TTarifTabelle>(fenster, "sgTabelle")->Zeilen().empty());
@@ -125,7 +125,7 @@ private slots:
         QVERIFY(Leitung.Gewaehlt.empty());
     }
 
-    void anrufUeberDieWahlhilfe() {
+    void callThroughTheDialer() {
         Einstellungen(true);
         TForm1 fenster(MitLeitung());
         QTRY_VERIFY(fixture::Element<brisomat::TTarifTabelle>(fenster, "sgTabelle")->Zeilen().size() == 2);
