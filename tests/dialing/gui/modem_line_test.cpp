@@ -105,7 +105,7 @@ class ModemLineTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void einAnrufJeErgebnis_data() {
+    void oneCallPerResult_data() {
         QTest::addColumn<QByteArray>("antwort");
         QTest::addColumn<QList<TLeitungsart>>("arten");
         QTest::addColumn<QString>("grund");
@@ -125,7 +125,7 @@ private slots:
                                        << QString::fromLatin1(GrundModemStumm);
     }
 
-    void einAnrufJeErgebnis() {
+    void oneCallPerResult() {
         QFETCH(QByteArray, antwort);
         QFETCH(QList<TLeitungsart>, arten);
         QFETCH(QString, grund);
@@ -145,7 +145,7 @@ private slots:
         QCOMPARE(bericht.Arten(), arten);
     }
 
-    void besetztTraegtDieTrennart() {
+    void busyCarriesTheReason() {
         TSpielModem modem;
         modem.WaehlAntwort = "BUSY";
         TModemLeitung leitung;
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(bericht.Meldungen[2].Trennart, TTrennart::Besetzt);
     }
 
-    void auflegen_data() {
+    void hangUp_data() {
         QTest::addColumn<QByteArray>("antwort");
         QTest::addColumn<TLeitungsart>("art");
         QTest::newRow("OK: idle") << QByteArray("OK") << TLeitungsart::Ruhe;
@@ -165,7 +165,7 @@ private slots:
         QTest::newRow("silence") << QByteArray() << TLeitungsart::AuflegenFehlgeschlagen;
     }
 
-    void auflegen() {
+    void hangUp() {
         QFETCH(QByteArray, antwort);
         QFETCH(TLeitungsart, art);
         TSpielModem modem;
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(!leitung.Offen());
     }
 
-    void geraetFehltOderGehtVerloren() {
+    void deviceMissingOrLost() {
         TModemLeitung leitung;
         QVERIFY(!leitung.Oeffnen(QStringLiteral("/dev/brisomat-kein-modem")));
         QVERIFY(!leitung.Offen());
