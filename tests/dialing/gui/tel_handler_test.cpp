@@ -30,7 +30,7 @@ private:
 private slots:
     void cleanup() { qputenv("PATH", AlterPfad); }
 
-    void antwortDerAbfrage_data() {
+    void answerOfTheQuery_data() {
         QTest::addColumn<QByteArray>("skript");
         QTest::addColumn<bool>("registriert");
         QTest::newRow("handler") << QByteArray(
@@ -42,7 +42,7 @@ private slots:
         QTest::newRow("lookup fails") << QByteArray("echo softphone.desktop; exit 1") << false;
     }
 
-    void antwortDerAbfrage() {
+    void answerOfTheQuery() {
         QFETCH(QByteArray, skript);
         QFETCH(bool, registriert);
         XdgMime(skript);
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(handler.Registriert(), registriert);
     }
 
-    void haengendeAbfrageUndKeinXdgMime() {
+    void hangingQueryAndNoXdgMime() {
         XdgMime("exec /bin/sleep 30");
         QElapsedTimer uhr;
         uhr.start();
