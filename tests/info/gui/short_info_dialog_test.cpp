@@ -106,7 +106,7 @@ private slots:
                             "Internet=11111111\r\n[Voreinstellungen]\r\nTarifbereich=3\r\n"));
     }
 
-    void festnetzanbieterPerDoppelklick() {
+    void fixedNetworkProviderByDoubleClick() {
         auto f = Gezeigt();
         QVERIFY(f);
         const int telekom = f->Daten().Festnetz.IndexOf("Deutsche Telekom (ISDN)");
@@ -159,7 +159,7 @@ private slots:
         QVERIFY(geoeffnet);
     }
 
-    void internetanbieterPerDoppelklick() {
+    void internetProviderByDoubleClick() {
         auto f = Gezeigt();
         QVERIFY(f);
         fixture::Element<QComboBox>(*f, "cbxTarif")->setFocus();
@@ -197,7 +197,7 @@ private slots:
     }
 
     // The popup menu opened on the header offers no provider; on a row it opens that row's.
-    void kopfzeileOeffnetNichts() {
+    void headerRowOpensNothing() {
         auto f = Gezeigt();
         QVERIFY(f);
         auto* tabelle = fixture::Element<brisomat::TTarifTabelle>(*f, "sgTabelle");
@@ -217,7 +217,7 @@ private slots:
 
     // A base fee that is no number stops the opening; a band that is no number stops
     // the grid with the rows read so far.
-    void fehlerInDenDaten() {
+    void faultsInTheData() {
         TAnbieterDaten netz;
         netz.Internet = true;
         netz.Name = "Netz";
