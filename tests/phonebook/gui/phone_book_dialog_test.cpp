@@ -78,7 +78,7 @@ private slots:
         std::remove(Datei().c_str());
     }
 
-    void neuBearbeitenLoeschen() {
+    void newEditDelete() {
         TAdressbuch buch(Datei());
         TdlgTelefonbuch dialog(buch, Dialoge, nullptr);
         dialog.show();
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(Dialoge.Meldungen.size(), std::size_t{3});
     }
 
-    void gleicheNamenNachIhremPlatz() {
+    void equalNamesByTheirPlace() {
         TAdressbuch buch(Datei());
         buch.SetPerson(-1, {"Hans", "Meier", "0561", "1"});
         buch.SetPerson(-1, {"Hans", "Meier", "0171", "2"});
@@ -156,7 +156,7 @@ private slots:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
 
-    void uebernehmenOhneAuswahlSchliesstNur() {
+    void takeOverWithoutSelectionOnlyCloses() {
         TAdressbuch buch(Datei());
         buch.SetPerson(-1, {"Hans", "Meier", "0561", "1"});
         TdlgTelefonbuch dialog(buch, Dialoge, nullptr);
@@ -166,7 +166,7 @@ private slots:
         QCOMPARE(dialog.Uebernommen(), -1);
     }
 
-    void karteLehntUnspeicherbaresAb() {
+    void cardRefusesWhatCannotBeSaved() {
         TAdressbuch buch(Datei());
         TdlgTelefonbuch dialog(buch, Dialoge, nullptr);
         dialog.show();
@@ -184,7 +184,7 @@ private slots:
         QCOMPARE(buch.GetPerson(0).Vorname, std::string("**"));
     }
 
-    void unlesbaresBuchIstSchreibgeschuetzt() {
+    void unreadableBookIsReadOnly() {
         QVERIFY(QDir(Ordner.path()).mkpath(QStringLiteral("Kalvino.dat/x")));
         TAdressbuch buch(Datei());
         TdlgTelefonbuch dialog(buch, Dialoge, nullptr);
