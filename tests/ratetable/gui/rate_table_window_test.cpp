@@ -59,7 +59,7 @@ private slots:
         Uhr.Zeit = Mittwoch;
     }
 
-    void ersterTickBerechnetDieTabelleGuenstigsteZuerst() {
+    void firstTickComputesTheTableCheapestFirst() {
         auto f = Starten();
         QCOMPARE(Element<QComboBox>(*f, "cbxUhrzeit")->currentIndex(), 10);
         QCOMPARE(Element<QComboBox>(*f, "cbxTag")->currentIndex(), 0);
@@ -79,7 +79,7 @@ private slots:
                  (std::array<int, 6>{1, 0, 5, 9, 5, 9}));
     }
 
-    void tickUeberDieStundeUndMitternachtInEinenFeiertag() {
+    void tickAcrossTheHourAndMidnightIntoAHoliday() {
         auto f = Starten();
         auto* stunde = Element<QComboBox>(*f, "cbxUhrzeit");
         auto* tag = Element<QComboBox>(*f, "cbxTag");
@@ -98,7 +98,7 @@ private slots:
         QCOMPARE(f->Parameterwerte().Tag, 1);
     }
 
-    void handGewaehlteStundeBeendetEchtzeit() {
+    void hourChosenByHandEndsRealTime() {
         auto f = Starten();
         auto* stunde = Element<QComboBox>(*f, "cbxUhrzeit");
         auto* echtzeit = Element<QCheckBox>(*f, "cbEchtzeit");
@@ -157,7 +157,7 @@ private slots:
         QCOMPARE(uhrAktion->isVisible(), digitaluhr);
     }
 
-    void farbenImGemaltenRaster() {
+    void coloursInThePaintedGrid() {
         auto f = Starten();
         auto* tabelle = Tabelle(*f);
         f->resize(689, 1000); // every row in sight
@@ -188,7 +188,7 @@ private slots:
             QCOMPARE(farbeInZeile(telekom + 1), QColor(255, 0, 0));
     }
 
-    void kopfklickSortiertNachTextUndAbwaehlenWirktBeimNaechstenMal() {
+    void headerClickSortsByTextAndDeselectingActsNextTime() {
         auto f = Starten();
         auto* tabelle = Tabelle(*f);
         QHeaderView* kopf = tabelle->horizontalHeader();
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(f->Daten().Festnetz.IsAktiv(f->Daten().Festnetz.IndexOf(zweiter.toStdString())));
     }
 
-    void homepageUndKeinInternetanbieter() {
+    void homePageAndNoInternetProvider() {
         auto f = Starten();
         auto* tabelle = Tabelle(*f);
         MenuepunktKlicken(*f, tabelle->viewport(), InZeile(tabelle, 0), "pmiHomepage");
