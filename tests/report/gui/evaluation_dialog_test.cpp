@@ -3,6 +3,7 @@
 // the report written and opened, a file that cannot be written, and the main window's
 // command.
 #include "app/gui/main_window.hpp"
+#include "build_paths.hpp"
 #include "controls/qt_text.hpp"
 #include "data/files.hpp"
 #include "fixtures/scripted_dialogs.hpp"
