@@ -66,7 +66,7 @@ private slots:
                             "[Voreinstellungen]\r\nTarifbereich=3\r\n"));
     }
 
-    void jederBefehlZeigtSeineSeite() {
+    void eachCommandShowsItsTab() {
         TForm1 fenster(Umgebung());
         fenster.show();
         QVERIFY(fixture::Element<QAction>(fenster, "mmiAuswhlen")->isEnabled());
@@ -90,7 +90,7 @@ private slots:
 
     // The new choice is written back when the dialog is gone: the table computed at once
     // still has the old one, the next tick the new.
-    void anbieterauswahlGiltAbDemNaechstenTakt() {
+    void providerSelectionAppliesFromTheNextTick() {
         TForm1 fenster(Umgebung());
         fixture::Element<QTimer>(fenster, "SekTimer")->stop();
         fenster.SekTimerTimer();
@@ -111,7 +111,7 @@ private slots:
     }
 
     // Taktung and the clock follow the dialog as soon as the command returns, without a tick.
-    void einstellungenGeltenSofort() {
+    void settingsApplyAtOnce() {
         TForm1 fenster(Umgebung());
         fixture::Element<QTimer>(fenster, "SekTimer")->stop();
         fenster.SekTimerTimer();
