@@ -127,7 +127,7 @@ private slots:
         Dialoge = fixture::TSkriptDialoge{};
     }
 
-    void ersterStartZeigtListenUndVorgaben() {
+    void firstStartShowsListsAndDefaults() {
         auto dialog = Oeffnen();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Einstellungen"));
         QCOMPARE(dialog->size(), QSize(401, 456));
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(Element<QLineEdit>(dialog.get(), "ed_VerzeichnisDaten")->text(), QString());
     }
 
-    void okSchreibtAuswahlUndJedenSchluesselZurueck() {
+    void okWritesTheSelectionAndEveryKeyBack() {
         auto dialog = Oeffnen();
         QListWidget* cbc = Element<QListWidget>(dialog.get(), "LBCallbycall");
         EintragKlicken(cbc, 1); // the first "Gamma" on
@@ -216,7 +216,7 @@ private slots:
         QVERIFY(datei.ReadBool(Einstellung::Automatisch));
     }
 
-    void abbrechenSchreibtNichtsZurueckSpeichertAber() {
+    void cancelWritesNothingBackButSaves() {
         Ini->WriteString(Einstellung::Festnetz, "1"); // held in memory only
         {
             auto dialog = Oeffnen();
@@ -233,7 +233,7 @@ private slots:
         QCOMPARE(DateiLesen(Pfad()).value(), std::string("[Option]\r\nFestnetz=1\r\n"));
     }
 
-    void schnellauswahlUndFilterPerKlick() {
+    void quickSelectionAndFiltersByClick() {
         auto dialog = Oeffnen();
         QListWidget* cbc = Element<QListWidget>(dialog.get(), "LBCallbycall");
         QListWidget* regional = Element<QListWidget>(dialog.get(), "LBRegional");
@@ -270,7 +270,7 @@ private slots:
         QCOMPARE(Auswahl(cbc), QStringList({"Alpha", "Gamma", "Gamma", "Null190"}));
     }
 
-    void ordnerWahlUndFreierText() {
+    void folderChoiceAndFreeText() {
         auto dialog = Oeffnen();
         Seite(dialog.get(), TTelcoPoolDialog::SeiteOptionen);
         QLineEdit* edit = Element<QLineEdit>(dialog.get(), "ed_VerzeichnisDaten");
