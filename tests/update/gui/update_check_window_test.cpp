@@ -94,7 +94,7 @@ private slots:
         Einstellungen(false);
     }
 
-    void pruefungAufBefehl_data() {
+    void checkOnCommand_data() {
         QTest::addColumn<QByteArray>("antwort");
         QTest::addColumn<bool>("knopf");
         QTest::addColumn<QString>("meldung");
@@ -117,7 +117,7 @@ private slots:
                                        << QStringLiteral("Update-Server antwortet nicht");
     }
 
-    void pruefungAufBefehl() {
+    void checkOnCommand() {
         QFETCH(QByteArray, antwort);
         QFETCH(bool, knopf);
         QFETCH(QString, meldung);
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(fixture::Element<QLabel>(*f, "stbPanel0")->text(), notiz);
     }
 
-    void pruefungBeimStartIstStillUndDerKnopfOeffnetDieHomepage() {
+    void checkAtStartIsSilentAndTheButtonOpensTheHomePage() {
         Einstellungen(true);
         Server->Antwort = Http("500 Internal Server Error", "");
         {
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(!KnopfSichtbar(*f));
     }
 
-    void ohneEinstellungKeinePruefungBeimStart() {
+    void noCheckAtStartWithoutTheSetting() {
         Server->Antwort = Http("200 OK", "1.00.21\r\n20261201\r\n");
         auto f = StartenOhneTick();
         QTest::qWait(100);
@@ -171,7 +171,7 @@ private slots:
         QVERIFY(!f->findChild<TUpdateAbruf*>()->Laeuft());
     }
 
-    void informationsdialog() {
+    void informationDialog() {
         auto f = StartenOhneTick();
         QVERIFY(fixture::Element<QAction>(*f, "mmiInfo")->isEnabled());
         bool gesehen = false;
