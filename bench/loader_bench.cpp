@@ -1,5 +1,6 @@
 // Start-up load of the provider data file: the bundled sample, and a generated file with
 // 1,000 providers and 250 countries. Reading the file's bytes alone is the baseline.
+#include "build_paths.hpp"
 #include "container/container_writer.hpp"
 #include "container/scrambler.hpp"
 #include "data/files.hpp"

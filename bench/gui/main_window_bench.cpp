@@ -1,6 +1,7 @@
 // Cold start of the main window, offscreen, on the sample data with every provider selected:
 // the window built, its start sequence run, up to the first computed table.
 #include "app/gui/main_window.hpp"
+#include "build_paths.hpp"
 #include "data/files.hpp"
 
 #include <QApplication>

@@ -1,5 +1,6 @@
 #include "container/blowfish.hpp"
 
+#include "build_paths.hpp"
 #include "data/files.hpp"
 
 #include <gtest/gtest.h>

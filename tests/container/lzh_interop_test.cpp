@@ -1,5 +1,6 @@
 // The lh5 codec against archivers no one here wrote: Debian's jlha (Java) compresses and
 // LZHDecode expands; our LZHEncode compresses and lhasa tests and expands.
+#include "build_paths.hpp"
 #include "container/lh5_format.hpp"
 #include "container/lzh.hpp"
 #include "lha_archive.hpp"

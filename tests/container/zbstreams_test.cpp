@@ -1,3 +1,4 @@
+#include "build_paths.hpp"
 #include "container/container_writer.hpp"
 #include "container/lzh.hpp"
 #include "container/scrambler.hpp"

@@ -1,5 +1,6 @@
 // brisomat-cli report on a small data file: the file as the dialog writes it, the
 // zero-duration rule, wrong usage and a file that cannot be written.
+#include "build_paths.hpp"
 #include "data/files.hpp"
 #include "fixtures/cli_runner.hpp"
 #include "fixtures/data_fixture.hpp"

@@ -1,5 +1,6 @@
 // The report files byte for byte on a small evaluation, and the rules around them: the
 // duration and date texts, HTML escaping, the table's cells by hour, and failed writes.
+#include "build_paths.hpp"
 #include "data/files.hpp"
 #include "report/report_formats.hpp"
 #include "report_fixture.hpp"
