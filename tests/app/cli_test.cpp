@@ -1,5 +1,6 @@
 // brisomat-cli as scripts drive it: the frame (version, global options, usage errors) and
 // the providers and table commands on the bundled sample data.
+#include "build_paths.hpp"
 #include "fixtures/cli_runner.hpp"
 
 #include <algorithm>
@@ -37,7 +38,7 @@ protected:
     fs::path Ordner;
 };
 
-TEST_F(CliTest, VersionUndAufruffehler) {
+TEST_F(CliTest, VersionAndUsageErrors) {
     const auto version = fixture::CliAufruf("--version", Ordner);
     EXPECT_EQ(version.Status, 0);
     EXPECT_EQ(version.Aus, "1.00.20d\n");
@@ -53,7 +54,7 @@ TEST_F(CliTest, VersionUndAufruffehler) {
     }
 }
 
-TEST_F(CliTest, ProvidersListetDieGeladenenDaten) {
+TEST_F(CliTest, ProvidersListsTheLoadedData) {
     auto ergebnis = Cli("providers");
     ASSERT_EQ(ergebnis.Status, 0);
     const auto festnetz = Zeilen(ergebnis.Aus);
@@ -67,7 +68,7 @@ TEST_F(CliTest, ProvidersListetDieGeladenenDaten) {
 }
 
 // Every command that needs the data fails with one line naming the file and its fault.
-TEST_F(CliTest, OhneBrauchbareDatenEndetJederDatenbefehlMitEins) {
+TEST_F(CliTest, WithoutUsableDataEveryDataCommandExitsOne) {
     const fs::path ordner = Ordner / "Tarife-M\xC3\xBCller";
     fs::create_directories(ordner);
     const std::string datei = (ordner / "Anbieter.dat").string();
@@ -116,7 +117,7 @@ TEST_F(CliTest, OhneBrauchbareDatenEndetJederDatenbefehlMitEins) {
     EXPECT_EQ(e.Aus, "20261201\n");
 }
 
-TEST_F(CliTest, HilfeUndEinstellungsdatei) {
+TEST_F(CliTest, HelpAndSettingsFile) {
     for (const char* hilfe : {"--help", "-h", "help"}) {
         const auto e = Cli(hilfe);
         EXPECT_EQ(e.Status, 0) << hilfe;
@@ -158,7 +159,7 @@ TEST_F(CliTest, HilfeUndEinstellungsdatei) {
     }
 }
 
-TEST_F(CliTest, TabelleGuenstigsteZuerstInUtf8) {
+TEST_F(CliTest, TableCheapestFirstInUtf8) {
     const auto ergebnis = Cli("--now '2026-12-16 10:30:00' table --zone 3 --hour 10");
     ASSERT_EQ(ergebnis.Status, 0) << ergebnis.Fehler;
     const auto zeilen = Zeilen(ergebnis.Aus);
@@ -181,7 +182,7 @@ TEST_F(CliTest, TabelleGuenstigsteZuerstInUtf8) {
         EXPECT_EQ(zeile.find("  "), std::string::npos) << zeile;
 }
 
-TEST_F(CliTest, TabelleAuswahlEchtzeitUndInternetmeldung) {
+TEST_F(CliTest, TableSelectionRealTimeAndInternetMessage) {
     const auto zwei = Cli("table --zone 3 --select 1,2");
     EXPECT_EQ(Zeilen(zwei.Aus).size(), 2u);
     EXPECT_EQ(Cli("table --zone 3 --select 99").Status, 2);
@@ -201,7 +202,7 @@ TEST_F(CliTest, TabelleAuswahlEchtzeitUndInternetmeldung) {
 }
 
 // The quick selections of the settings dialog, scriptable on the sample data.
-TEST_F(CliTest, TabelleMitSchnellauswahl) {
+TEST_F(CliTest, TableWithQuickSelection) {
     const auto tabelle = [this](const std::string& auswahl, const char* zone = "3") {
         const auto ergebnis = Cli(std::string("table --zone ") + zone + " --select " + auswahl);
         EXPECT_EQ(ergebnis.Status, 0) << auswahl << ergebnis.Fehler;

@@ -33,7 +33,7 @@ protected:
     std::string Programm, Installation, Daten;
 };
 
-TEST_F(StartOrdnerTest, DatenOrdnerNebenDemProgrammDannImInstallationsordner) {
+TEST_F(StartOrdnerTest, DataBesideTheProgramThenInTheInstallFolder) {
     EXPECT_EQ(DatenOrdnerListe(Programm), (std::vector<std::string>{Programm, Installation}));
     EXPECT_EQ(BeigelegteDaten(Programm), Programm); // nowhere: the program folder
     AnbieterDateiAnlegen(Installation);
@@ -42,7 +42,7 @@ TEST_F(StartOrdnerTest, DatenOrdnerNebenDemProgrammDannImInstallationsordner) {
     EXPECT_EQ(BeigelegteDaten(Programm), Programm);
 }
 
-TEST_F(StartOrdnerTest, DatenverzeichnisAusEinstellungSonstDieBeigelegtenDaten) {
+TEST_F(StartOrdnerTest, DataFolderFromTheSettingElseTheBundledData) {
     AnbieterDateiAnlegen(Installation);
     TIniDatei ini((Ordner / "konfig.ini").string());
     EXPECT_EQ(DatenverzeichnisBestimmen(ini, Programm), Installation); // empty: nothing written
@@ -58,7 +58,7 @@ TEST_F(StartOrdnerTest, DatenverzeichnisAusEinstellungSonstDieBeigelegtenDaten) 
     EXPECT_EQ(DatenverzeichnisBestimmen(ini, Programm), Daten);
 }
 
-TEST_F(StartOrdnerTest, EinstellungsdateiNebenDemProgrammNurOhneInstallation) {
+TEST_F(StartOrdnerTest, SettingsBesideTheProgramOnlyWhenNotInstalled) {
     EXPECT_FALSE(Installiert(Programm));
     EXPECT_EQ(EinstellungsPfad(Programm, "/konfig/"), Programm + "Kalvino.ini");
     EXPECT_EQ(EinstellungsPfad((Ordner / "fehlt").string() + "/", "/konfig/"),

@@ -14,7 +14,7 @@ struct Fall {
 constexpr TGroesse Rahmen{2, 25};
 constexpr TGroesse Bildschirm{1920, 1050};
 
-TEST(Fenstergroesse, AussenmassOhneRahmenAufDemBildschirm) {
+TEST(Fenstergroesse, OuterSizeWithoutFrameOnTheScreen) {
     const Fall faelle[] = {
         {"frame taken off", {800, 600}, Rahmen, Bildschirm, {798, 575}},
         {"no window manager", {800, 600}, {0, 0}, Bildschirm, {800, 600}},
@@ -27,7 +27,7 @@ TEST(Fenstergroesse, AussenmassOhneRahmenAufDemBildschirm) {
 }
 
 // Saving the outer size and restoring it gives the same outer size again, start after start.
-TEST(Fenstergroesse, WaechstNichtVonStartZuStart) {
+TEST(Fenstergroesse, DoesNotGrowFromStartToStart) {
     TGroesse aussen{800, 600};
     for (int start = 0; start < 3; ++start) {
         const TGroesse innen = InnereFenstergroesse(aussen, Rahmen, Bildschirm);

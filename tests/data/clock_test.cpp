@@ -5,7 +5,7 @@
 namespace brisomat {
 namespace {
 
-TEST(Uhr, WochentagUndTexte) {
+TEST(Uhr, WeekdayAndTexts) {
     const struct {
         TZeitpunkt Zeit;
         int Wochentag;
@@ -23,7 +23,7 @@ TEST(Uhr, WochentagUndTexte) {
     }
 }
 
-TEST(Uhr, ZeitpunktLesen) {
+TEST(Uhr, ReadingATimestamp) {
     TZeitpunkt z;
     ASSERT_TRUE(ZeitpunktLesen("2026-12-16 09:05:07", z));
     EXPECT_EQ(z, (TZeitpunkt{2026, 12, 16, 9, 5, 7}));

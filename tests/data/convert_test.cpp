@@ -7,7 +7,7 @@
 namespace brisomat {
 namespace {
 
-TEST(Zahlen, GanzzahlenLesen) {
+TEST(Zahlen, ReadingIntegers) {
     EXPECT_EQ(StrToInt("42"), 42);
     EXPECT_EQ(StrToInt(" -7"), -7);
     EXPECT_EQ(StrToInt("0x1F"), 31);
@@ -36,7 +36,7 @@ TEST(Zahlen, DecimalPointUnderAGermanLocale) {
     EXPECT_EQ(geschrieben, "4.200");
 }
 
-TEST(Zahlen, DezimalzahlenMitPunkt) {
+TEST(Zahlen, DecimalsWithPoint) {
     EXPECT_DOUBLE_EQ(StrToFloat(" 1.5 "), 1.5);
     EXPECT_DOUBLE_EQ(StrToFloat("-2"), -2.0);
     EXPECT_DOUBLE_EQ(StrToFloat("1e2"), 100.0);
@@ -45,7 +45,7 @@ TEST(Zahlen, DezimalzahlenMitPunkt) {
         EXPECT_THROW(StrToFloat(falsch), EConvertError) << falsch;
 }
 
-TEST(Zahlen, BetragRundetAuf15StellenDannHalbAufwaerts) {
+TEST(Zahlen, AmountRoundsTo15DigitsThenHalfUp) {
     const struct {
         double Wert;
         int Stellen, Ganz;
@@ -72,7 +72,7 @@ TEST(Zahlen, BetragRundetAuf15StellenDannHalbAufwaerts) {
         EXPECT_EQ(FormatBetrag(f.Wert, f.Stellen, f.Ganz), f.Text) << f.Wert;
 }
 
-TEST(Codepage, EuroUndUmlauteHinUndZurueck) {
+TEST(Codepage, EuroAndUmlautsThereAndBack) {
     const std::string cp1252 = "Kosten in \x80uro, Fenstergr\xF6\xDF"
                                "e \x84"
                                "a\x93";

@@ -1,3 +1,4 @@
+#include "build_paths.hpp"
 #include "container/scrambler.hpp"
 #include "container/zbstreams.hpp"
 #include "data/files.hpp"
@@ -16,7 +17,7 @@ namespace fs = std::filesystem;
 
 const TFesteUhr Heute{TZeitpunkt{2026, 12, 16, 10, 0, 0}};
 
-TEST(Musterdaten, LadenMitDenEingebautenAnzahlen) {
+TEST(Musterdaten, LoadWithTheBuiltInCounts) {
     const TDatenbestand d =
         DatenbestandLaden(std::string(BRISOMAT_SAMPLE_DIR) + "/Anbieter.dat", Heute);
     EXPECT_FALSE(d.KeineDaten());
@@ -57,7 +58,7 @@ protected:
     std::string Pfad;
 };
 
-TEST_F(DatendateiTest, KomprimiertUndUngepacktGleichGelesenDateiBleibtUnveraendert) {
+TEST_F(DatendateiTest, CompressedAndStoredReadAlikeFileStaysUnchanged) {
     for (const bool komprimiert : {true, false}) {
         ASSERT_TRUE(
             DateiErsetzen(Pfad, fixture::DatenDatei(fixture::KleinerDatensatz(), komprimiert)));
@@ -73,7 +74,7 @@ TEST_F(DatendateiTest, KomprimiertUndUngepacktGleichGelesenDateiBleibtUnveraende
     }
 }
 
-TEST_F(DatendateiTest, BeschaedigteDateienGebenLeereListen) {
+TEST_F(DatendateiTest, DamagedFilesGiveEmptyLists) {
     const std::string gut = fixture::DatenDatei(fixture::KleinerDatensatz());
     const struct {
         const char* Fall;
@@ -110,7 +111,7 @@ TEST_F(DatendateiTest, BeschaedigteDateienGebenLeereListen) {
 }
 
 // Each way the file can fail names what is wrong, for the one-line message of the caller.
-TEST_F(DatendateiTest, FehlerSagtWasMitDerDateiIst) {
+TEST_F(DatendateiTest, ErrorSaysWhatIsWrongWithTheFile) {
     std::string bombe = "& " + fixture::LzhBombe(24); // 400 MB declared in 160 bytes
     ScrambleBuffer(bombe, StartschluesselAnbieter);
     // An honest image just over the limit is refused as well: the limit is the size.
@@ -155,7 +156,7 @@ TEST_F(DatendateiTest, FehlerSagtWasMitDerDateiIst) {
     }
 }
 
-TEST_F(DatendateiTest, FehlenderStreamLeertNurSeineListe) {
+TEST_F(DatendateiTest, MissingStreamEmptiesOnlyItsList) {
     auto streams = fixture::KleinerDatensatz();
     streams.pop_back(); // no "Laender"
     ASSERT_TRUE(DateiErsetzen(Pfad, fixture::DatenDatei(streams)));

@@ -59,7 +59,7 @@ int ImKind(const std::function<int()>& arbeit) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
 }
 
-TEST_F(DateiErsetzenTest, SymbolischerLinkBleibtUndSeinZielWirdErsetzt) {
+TEST_F(DateiErsetzenTest, SymbolicLinkStaysAndItsTargetIsReplaced) {
     fs::create_directories(Ordner / "dotfiles");
     const fs::path echt = Ordner / "dotfiles" / "Kalvino.ini";
     ASSERT_TRUE(DateiErsetzen(echt.string(), "alt"));
@@ -74,7 +74,7 @@ TEST_F(DateiErsetzenTest, SymbolischerLinkBleibtUndSeinZielWirdErsetzt) {
     EXPECT_EQ(Reste({"Kalvino.ini", "dotfiles"}), std::vector<std::string>{});
 }
 
-TEST_F(DateiErsetzenTest, WasKeineBeschreibbareDateiIstWirdNichtErsetzt) {
+TEST_F(DateiErsetzenTest, WhatIsNoWritableFileIsNotReplaced) {
     struct TFall {
         const char* Name;
         std::function<void(const std::string&)> Anlegen;
@@ -106,7 +106,7 @@ TEST_F(DateiErsetzenTest, WasKeineBeschreibbareDateiIstWirdNichtErsetzt) {
     EXPECT_EQ(Reste({"directory", "fifo", "read-only"}), std::vector<std::string>{});
 }
 
-TEST_F(DateiErsetzenTest, GenannteAusgabeInEinFifoWirdDurchgeschrieben) {
+TEST_F(DateiErsetzenTest, NamedOutputIntoAFifoIsWrittenThrough) {
     ASSERT_EQ(::mkfifo(Pfad.c_str(), 0644), 0);
     std::string gelesen;
     std::thread leser([&] {
@@ -127,7 +127,7 @@ TEST_F(DateiErsetzenTest, GenannteAusgabeInEinFifoWirdDurchgeschrieben) {
     EXPECT_TRUE(fs::is_fifo(Pfad));
 }
 
-TEST_F(DateiErsetzenTest, VerwaisteTempdateienDesZielsWerdenEntfernt) {
+TEST_F(DateiErsetzenTest, OrphanedTemporaryFilesOfTheTargetAreRemoved) {
     const fs::path alt = Ordner / (".Kalvino.ini" + std::string(TempKennung) + "AAAAAA");
     const fs::path frisch = Ordner / (".Kalvino.ini" + std::string(TempKennung) + "BBBBBB");
     const fs::path fremd = Ordner / (".Andere.ini" + std::string(TempKennung) + "CCCCCC");
@@ -143,7 +143,7 @@ TEST_F(DateiErsetzenTest, VerwaisteTempdateienDesZielsWerdenEntfernt) {
     EXPECT_TRUE(fs::exists(fremd));
 }
 
-TEST_F(DateiErsetzenTest, AbbruchDesErzeugersHinterlaesstDieAlteDatei) {
+TEST_F(DateiErsetzenTest, AbortedWriterLeavesTheOldFile) {
     ASSERT_TRUE(DateiErsetzen(Pfad, "alt"));
     std::string grund;
     EXPECT_THROW(DateiErsetzen(
@@ -158,7 +158,7 @@ TEST_F(DateiErsetzenTest, AbbruchDesErzeugersHinterlaesstDieAlteDatei) {
     EXPECT_EQ(Reste({"Kalvino.ini"}), std::vector<std::string>{});
 }
 
-TEST_F(DateiErsetzenTest, SchreibfehlerDurchDateigroessengrenzeLaesstAltesStehen) {
+TEST_F(DateiErsetzenTest, WriteErrorFromFileSizeLimitKeepsTheOld) {
     ASSERT_TRUE(DateiErsetzen(Pfad, "alt"));
     const int status = ImKind([&] {
         std::signal(SIGXFSZ, SIG_IGN); // the write then fails with EFBIG
@@ -174,7 +174,7 @@ TEST_F(DateiErsetzenTest, SchreibfehlerDurchDateigroessengrenzeLaesstAltesStehen
 }
 
 // Root ignores folder permissions, so the child becomes nobody first.
-TEST_F(DateiErsetzenTest, SchreibgeschuetzterOrdnerMeldetFehler) {
+TEST_F(DateiErsetzenTest, ReadOnlyFolderReportsAnError) {
     ASSERT_TRUE(DateiErsetzen(Pfad, "alt"));
     fs::permissions(Pfad, fs::perms(0666));
     fs::permissions(Ordner, fs::perms(0555));
@@ -194,7 +194,7 @@ TEST_F(DateiErsetzenTest, SchreibgeschuetzterOrdnerMeldetFehler) {
 }
 
 // A save killed at any moment leaves the old or the new content, never a mix.
-TEST_F(DateiErsetzenTest, GetoeteteSicherungLaesstAltesOderNeues) {
+TEST_F(DateiErsetzenTest, KilledSaveLeavesOldOrNew) {
     constexpr std::size_t Groesse = 1 << 20;
     const std::string a(Groesse, 'a');
     const std::string b(Groesse, 'b');

@@ -10,7 +10,7 @@ using fixture::TFestnetzBlock;
 using fixture::TZeilen;
 using fixture::Verbinden;
 
-TEST(Zeilen, AlleZeilenendenUndNullbyte) {
+TEST(Zeilen, EveryLineEndAndTheNulByte) {
     EXPECT_EQ(ZeilenTeilen("a\r\nb\rc\nd"), (TZeilen{"a", "b", "c", "d"}));
     EXPECT_EQ(ZeilenTeilen("a\r\n\r\nb\r\n"), (TZeilen{"a", "", "b"}));
     EXPECT_EQ(ZeilenTeilen("a\n\rb"), (TZeilen{"a", "", "b"}));
@@ -19,7 +19,7 @@ TEST(Zeilen, AlleZeilenendenUndNullbyte) {
     EXPECT_EQ(ZeilenTeilen(" x "), TZeilen{" x "}); // no trimming
 }
 
-TEST(Festnetz, FelderEinesBlocks) {
+TEST(Festnetz, FieldsOfABlock) {
     TFestnetzBlock block;
     block.NummerName = "7#Deutsche Telekom";
     block.Entgelt = "0.05#1";
@@ -56,7 +56,7 @@ TEST(Festnetz, FelderEinesBlocks) {
     EXPECT_EQ(FestnetzAnbieterAusZeilen(z, "20261216").Eintrag(0).AuslandTakt, "1#1");
 }
 
-TEST(Festnetz, OrtstarifOderVorgabeMitEigenerBlocknummer) {
+TEST(Festnetz, LocalTariffOrDefaultWithItsOwnBlockNumber) {
     TFestnetzBlock mitOrt;
     mitOrt.NummerName = "1#Mit";
     mitOrt.OrtBand = "0024#0.04#";
@@ -77,7 +77,7 @@ TEST(Festnetz, OrtstarifOderVorgabeMitEigenerBlocknummer) {
     EXPECT_EQ(liste.Eintrag(1).Tarife[9], (TTarife{"60#60", "", "03#0024#0#", "03#0024#0#", ""}));
 }
 
-TEST(Festnetz, UnvollstaendigeUndFehlerhafteBloecke) {
+TEST(Festnetz, IncompleteAndFaultyBlocks) {
     EXPECT_EQ(FestnetzAnbieterAusZeilen({}, "20261216").Count(), 0);
     TZeilen kurz = TFestnetzBlock().Zeilen();
     kurz.resize(99);
@@ -103,7 +103,7 @@ TFestnetzAnbieter MitPatch(const TZeilen& patch, const std::string& heute) {
         Verbinden({TFestnetzBlock().Zeilen(), zweiter.Zeilen(), patch}), heute);
 }
 
-TEST(Patch, EinfacherEintragTrifftDreiZonenEinzelnerNurEine) {
+TEST(Patch, SimpleEntryHitsThreeZonesSingleOnlyOne) {
     // Line 14 (from 1) is the Takt of zone block 0; plain entries also hit blocks 1 and 2.
     const TFestnetzAnbieter plain =
         MitPatch({"[20260101*20301231]", "14*1#1", "0.09", ""}, "20261216");
@@ -123,7 +123,7 @@ TEST(Patch, EinfacherEintragTrifftDreiZonenEinzelnerNurEine) {
     EXPECT_EQ(einzeln.Eintrag(0).Tarife[0].Takt, "60#60");
 }
 
-TEST(Patch, DatumsbereichMitBeidenEnden) {
+TEST(Patch, DateRangeWithBothEnds) {
     const TZeilen patch{"[20050101*20051231]", "M14*1#1", "x", ""};
     for (const char* heute : {"20050101", "20051231"})
         EXPECT_EQ(MitPatch(patch, heute).Eintrag(0).Tarife[0].Takt, "1#1") << heute;
@@ -131,7 +131,7 @@ TEST(Patch, DatumsbereichMitBeidenEnden) {
         EXPECT_EQ(MitPatch(patch, heute).Eintrag(0).Tarife[0].Takt, "60#60") << heute;
 }
 
-TEST(Patch, SpaetereSektionUeberschreibtFehlerhafteEintraegeWerdenUebersprungen) {
+TEST(Patch, LaterSectionOverridesFaultyEntriesAreSkipped) {
     const TZeilen patch{"[20260101*20301231]",
                         "M14*1#1",
                         "a",
@@ -157,7 +157,7 @@ TEST(Patch, SpaetereSektionUeberschreibtFehlerhafteEintraegeWerdenUebersprungen)
     EXPECT_EQ(liste.Eintrag(0).Tarife[1].Takt, "60#60");
 }
 
-TEST(Internet, SaetzeMitUndOhneSonntagszeile) {
+TEST(Internet, RecordsWithAndWithoutSundayLine) {
     const TZeilen zeilen = Verbinden({{"Kopf 1", "Kopf 2", "*"},
                                       fixture::InternetSatz("1", "Netz", "Tag", "01#0024#0.005#"),
                                       fixture::InternetSatz("2", "Netz", "Nacht"),
@@ -180,7 +180,7 @@ TEST(Internet, SaetzeMitUndOhneSonntagszeile) {
     EXPECT_EQ(liste.GetDatenstand(), "");
 }
 
-TEST(Internet, KopfOhneSternUndAbgeschnittenerSatz) {
+TEST(Internet, HeaderWithoutStarAndCutRecord) {
     EXPECT_EQ(InternetAnbieterAusZeilen({"Kopf", "1"}).Count(), 0);
     TZeilen zeilen = Verbinden({{"*"},
                                 fixture::InternetSatz("1", "A", ""),
@@ -196,7 +196,7 @@ TEST(Internet, KopfOhneSternUndAbgeschnittenerSatz) {
     EXPECT_EQ(InternetAnbieterAusZeilen(ohneStern).Count(), 1);
 }
 
-TEST(Laender, LaenderzeilenUndDatierteAlternativen) {
+TEST(Laender, CountryLinesAndDatedAlternatives) {
     const TZeilen zeilen{"01#0024#0.1",
                          "0049#Euro 1#Vorher",
                          "0093#Welt 4#Afghanistan",

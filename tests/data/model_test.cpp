@@ -13,7 +13,7 @@ TAnbieterDaten Anbieter(const std::string& name, const std::string& zusatz = {})
     return d;
 }
 
-TEST(Kurztext, WirdBeimSpeichernAufKapazitaetGekuerzt) {
+TEST(Kurztext, IsCutToCapacityWhenStored) {
     TAnbieterDaten d;
     d.Name = std::string(60, 'x');
     d.Netzvorwahl = "0101234567890";
@@ -23,7 +23,7 @@ TEST(Kurztext, WirdBeimSpeichernAufKapazitaetGekuerzt) {
     EXPECT_EQ(d.Besonderheiten.size(), 300u);
 }
 
-TEST(Anbieterliste, IndexOfErsterTrefferSonstLetzterIndex) {
+TEST(Anbieterliste, IndexOfFirstMatchElseLastIndex) {
     TFestnetzAnbieter liste({Anbieter("A"), Anbieter("B"), Anbieter("A"), Anbieter("C")});
     EXPECT_EQ(liste.IndexOf("A"), 0);
     EXPECT_EQ(liste.IndexOf("C"), 3);
@@ -31,7 +31,7 @@ TEST(Anbieterliste, IndexOfErsterTrefferSonstLetzterIndex) {
     EXPECT_EQ(TFestnetzAnbieter().IndexOf("A"), -1);
 }
 
-TEST(Anbieterliste, InternetIndexOfMitNamenszusatz) {
+TEST(Anbieterliste, InternetIndexOfWithNameSuffix) {
     TInternetAnbieter liste({Anbieter("Netz", "Tag"), Anbieter("Netz", "Nacht"), Anbieter("Web")});
     EXPECT_EQ(liste.IndexOf("Netz (Nacht)"), 1);
     EXPECT_EQ(liste.IndexOf("Netz"), 0);
@@ -62,7 +62,7 @@ TEST(DataSet, ProviderByDisplayNameOrMinusOne) {
     EXPECT_EQ(TDatenbestand().AnbieterIndex(false, "A"), -1);
 }
 
-TEST(Anbieterliste, GetDatenIstEineKopieUndSetAktuellPrueftGrenzen) {
+TEST(Anbieterliste, GetDatenIsACopyAndSetAktuellChecksBounds) {
     TFestnetzAnbieter liste({Anbieter("A"), Anbieter("B")});
     TAnbieterDaten kopie = liste.GetDaten(1);
     kopie.Name = "geaendert";
@@ -78,7 +78,7 @@ TEST(Anbieterliste, GetDatenIstEineKopieUndSetAktuellPrueftGrenzen) {
     EXPECT_FALSE(liste.IsAktiv(1));
 }
 
-TEST(Tarifbereich, AbbildungAufTarifindex) {
+TEST(Tarifbereich, MappingToTarifindex) {
     const int erwartet[TarifbereichAnzahl] = {9, 0, 1, 2, 3, 4, 5, 6, 8};
     for (int bereich = 0; bereich < TarifbereichAnzahl; ++bereich)
         EXPECT_EQ(TarifindexAusBereich(bereich), erwartet[bereich]) << bereich;

@@ -10,7 +10,7 @@ struct FeldFall {
     std::string Text, Vor, Nach, VorOderGanz;
 };
 
-TEST(Feldschnitt, VorNachUndVorOderGanz) {
+TEST(Feldschnitt, BeforeAfterAndBeforeOrWhole) {
     const FeldFall faelle[] = {
         {"12#Name", "12", "Name", "12"},
         {"Name", "", "Name", "Name"},
@@ -27,11 +27,11 @@ TEST(Feldschnitt, VorNachUndVorOderGanz) {
     }
 }
 
-TEST(Feldschnitt, MehrzeichigerTrennerNimmtNurDasErsteZeichenMit) {
+TEST(Feldschnitt, MultiCharacterSeparatorUsesOnlyItsFirstCharacter) {
     EXPECT_EQ(TextNach("##", "ab##cd"), "#cd");
 }
 
-TEST(Texthelfer, ZweistelligUndZeichenEntfernen) {
+TEST(Texthelfer, TwoDigitsAndRemovingCharacters) {
     EXPECT_EQ(Zweistellig(""), "0");
     EXPECT_EQ(Zweistellig("7"), "07");
     EXPECT_EQ(Zweistellig("12"), "12");
@@ -41,7 +41,7 @@ TEST(Texthelfer, ZweistelligUndZeichenEntfernen) {
     EXPECT_EQ(ZeichenEntfernen("", "0-1"), "0-1");
 }
 
-TEST(Dauer, SekundenUndZerlegung) {
+TEST(Dauer, SecondsAndSplit) {
     EXPECT_EQ(DauerInSekunden("1", "2", "5"), 3725);
     EXPECT_THROW(DauerInSekunden("", "2", "5"), EConvertError);
     EXPECT_THROW(DauerInSekunden("1", "x", "5"), EConvertError);
@@ -61,7 +61,7 @@ TEST(Dauer, SekundenUndZerlegung) {
     }
 }
 
-TEST(TaktText, KurzUndLangform) {
+TEST(TaktText, ShortAndLongForm) {
     const struct {
         const char *Code, *Kurz, *Lang;
     } faelle[] = {
@@ -82,7 +82,7 @@ TEST(TaktText, KurzUndLangform) {
     }
 }
 
-TEST(Texthelfer, AuffuellenAufVielfachesHtmlUndTrenner) {
+TEST(Texthelfer, PaddingMultiplesHtmlAndSeparators) {
     EXPECT_EQ(Auffuellen("ab", 5, " "), "ab    ");
     EXPECT_EQ(Auffuellen("abcde", 5, " "), "abcde");
     EXPECT_EQ(Auffuellen("", 2, "-"), "---");

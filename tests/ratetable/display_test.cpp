@@ -83,7 +83,7 @@ TEST(MobileCaptions, NumberRangesAreTheCodesTheZoneDetectionUses) {
     }
 }
 
-TEST(Homepage, NurWebAdressenWerdenGeoeffnet) {
+TEST(Homepage, OnlyWebAddressesAreOpened) {
     const struct {
         const char* Eingabe;
         const char* Adresse; // nullptr: refused

@@ -55,7 +55,7 @@ std::vector<std::string> Namen(const TTabelle& t) {
     return namen;
 }
 
-TEST(Tabelle, InlandNachKostenGleichstandSpaetererZuerstNullUndFehlerOhneZeile) {
+TEST(Tabelle, InlandByCostTieLaterFirstZeroAndErrorsWithoutRow) {
     const TDatenbestand daten = Bestand({
         Festnetz(1, "Teuer", "01011", "01#0024#0.09#"),
         Festnetz(2, "Gleich A", "01012", "02#0024#0.05#"),
@@ -76,7 +76,7 @@ TEST(Tabelle, InlandNachKostenGleichstandSpaetererZuerstNullUndFehlerOhneZeile) 
     EXPECT_FALSE(t.InternetModus);
 }
 
-TEST(Tabelle, NurAusgewaehlteAnbieterUndLeereZonenauswahl) {
+TEST(Tabelle, OnlySelectedProvidersAndEmptyZoneSelection) {
     TAnbieterDaten aus = Festnetz(1, "Aus", "01011", "01#0024#0.01#");
     aus.Aktiv = false;
     const TDatenbestand daten = Bestand({aus, Festnetz(2, "An", "01012", "02#0024#0.02#")});
@@ -88,7 +88,7 @@ TEST(Tabelle, NurAusgewaehlteAnbieterUndLeereZonenauswahl) {
     EXPECT_EQ(par.Tarifindex, 2);
 }
 
-TEST(Tabelle, TaktspalteNachLaengeDerVorwahl) {
+TEST(Tabelle, TaktColumnByPrefixLength) {
     const struct {
         const char *Vorwahl, *Takt;
         bool Taktung;
@@ -111,7 +111,7 @@ TEST(Tabelle, TaktspalteNachLaengeDerVorwahl) {
     }
 }
 
-TEST(Tabelle, InternetMitNamenszusatzLangemTaktUndSonntagstabelleInEchtzeit) {
+TEST(Tabelle, InternetWithNameSuffixLongTaktAndSundayTableInRealTime) {
     const TDatenbestand daten =
         Bestand({Festnetz(1, "F", "01011", "01#0024#0.01#")},
                 {Internet("Netz", "Plus", "01#0024#0.01#", "01#0024#0.005#"),
@@ -141,7 +141,7 @@ TEST(Tabelle, InternetMitNamenszusatzLangemTaktUndSonntagstabelleInEchtzeit) {
     EXPECT_EQ(par.Tag, TagWochenende);
 }
 
-TEST(Tabelle, KeinInternetanbieterAusgewaehlt) {
+TEST(Tabelle, NoInternetProviderSelected) {
     TAnbieterDaten netz = Internet("Netz", "", "01#0024#0.01#");
     netz.Aktiv = false;
     const TDatenbestand daten = Bestand({}, {netz});
@@ -155,7 +155,7 @@ TEST(Tabelle, KeinInternetanbieterAusgewaehlt) {
     EXPECT_EQ(ZeilenFarbe(1, {{"x", "", "1"}}, true, par.Tarifindex, 8), TZeilenFarbe::Standard);
 }
 
-TEST(Tabelle, AuslandMitEigenemTaktDesLandes) {
+TEST(Tabelle, ForeignWithTheCountrysOwnTakt) {
     TDatenbestand daten = Bestand({Festnetz(1, "Eins", "01011", "01#0024#0.05#"),
                                    Festnetz(2, "Zwei", "01012", "02#0024#0.05#", "1#1")});
     daten.Laender.Zeilen = {"01#0024#0.30",
@@ -191,7 +191,7 @@ TEST(Tabelle, AuslandMitEigenemTaktDesLandes) {
     EXPECT_EQ(AnwendungsTitelText(t.Zeilen, par.Tarifindex, true), "Brisomat 1.00.20d");
 }
 
-TEST(Tabelle, FeiertagInEchtzeitGibtWochenendpreise) {
+TEST(Tabelle, HolidayInRealTimeGivesWeekendPrices) {
     TAnbieterDaten d = Festnetz(1, "A", "01011", "01#0024#0.10#");
     d.Tarife[1].Wochenende = "01#0024#0.02#";
     const TDatenbestand daten = Bestand({d});
@@ -210,7 +210,7 @@ TEST(Tabelle, FeiertagInEchtzeitGibtWochenendpreise) {
     EXPECT_EQ(t.Zeilen[0].Kosten, "0.100");
 }
 
-TEST(Feiertage, BundesweiteFeiertageMehrererJahre) {
+TEST(Feiertage, NationwideHolidaysOfSeveralYears) {
     const std::vector<TZeitpunkt> feiertage{
         {2005, 1, 1},  {2005, 3, 25},  {2005, 3, 28},  {2005, 5, 1},  {2005, 5, 5},  {2005, 5, 16},
         {2005, 10, 3}, {2005, 12, 25}, {2005, 12, 26}, {2024, 3, 29}, {2024, 4, 1},  {2024, 5, 9},
@@ -233,7 +233,7 @@ std::vector<TTabellenZeile> Zeilen(std::initializer_list<std::string> namen) {
     return z;
 }
 
-TEST(Farben, NachTelekomZeile) {
+TEST(Farben, ByTelekomRow) {
     using F = TZeilenFarbe;
     const auto farben = [](const std::vector<TTabellenZeile>& z, bool farbig = true,
                            int index = 1) {
@@ -255,7 +255,7 @@ TEST(Farben, NachTelekomZeile) {
               (std::vector<F>{F::Standard, F::Limone, F::Limone}));
 }
 
-TEST(Sortieren, OrdinalUndStabil) {
+TEST(Sortieren, OrdinalAndStable) {
     std::vector<TTabellenZeile> z{
         {"b", "1", "2.000"}, {"B", "2", "10.000"}, {"a", "3", "2.000"}, {"\xC4", "4", "0.500"}};
     NachSpalteSortieren(z, 2);

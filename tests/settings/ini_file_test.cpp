@@ -27,7 +27,7 @@ protected:
     std::string Pfad;
 };
 
-TEST_F(IniDateiTest, FehlendeDateiLiefertVorgabenUndWirdBeimErstenSchreibenAngelegt) {
+TEST_F(IniDateiTest, MissingFileGivesDefaultsAndIsCreatedByTheFirstWrite) {
     TIniDatei ini(Pfad);
     EXPECT_EQ(ini.ReadString(Einstellung::Festnetz), "ERROR");
     EXPECT_EQ(ini.ReadInteger(Einstellung::DauerMin), 10);
@@ -43,7 +43,7 @@ TEST_F(IniDateiTest, FehlendeDateiLiefertVorgabenUndWirdBeimErstenSchreibenAngel
                                         "e=1\r\n");
 }
 
-TEST_F(IniDateiTest, SchluesselOhneGrossKleinAuchBeiUmlauten) {
+TEST_F(IniDateiTest, KeysIgnoreCaseUmlautsToo) {
     Schreiben("[diverses]\r\nFENSTERGR\xD6\xDF"
               "E=1\r\n[LCR]\r\nprefix=9\r\n");
     TIniDatei ini(Pfad);
@@ -62,7 +62,7 @@ TEST_F(IniDateiTest, YWithDiaeresisMatchesItsSmallLetter) {
     EXPECT_EQ(ini.ReadString("\xFF", "k\xFF", "fehlt"), "1");
 }
 
-TEST_F(IniDateiTest, GanzzahlenUndWahrheitswerte) {
+TEST_F(IniDateiTest, IntegersAndBooleans) {
     Schreiben("[Voreinstellungen]\nDauerStd=0x10\nDauerMin=abc\nDauerSek= 7 \nTarifbereich=\n"
               "FensterWidth=-5\nFensterHeight=99999999999\n[Diverses]\nFarbig=0\nTaktung=2\n"
               "Digitaluhr=ja\nUpdate=-1\n");
@@ -79,7 +79,7 @@ TEST_F(IniDateiTest, GanzzahlenUndWahrheitswerte) {
     EXPECT_TRUE(ini.ReadBool(Einstellung::Update));
 }
 
-TEST_F(IniDateiTest, UnbekannteZeilenBleibenInIhrerReihenfolge) {
+TEST_F(IniDateiTest, UnknownLinesKeepTheirOrder) {
     const std::string alt = "; Kommentar\r\n[Fremd]\r\nx=1\r\n\r\n[Option]\r\nFestnetz=101\r\n"
                             "Unsinn ohne Gleich\r\n\r\n[Voreinstellungen]\r\nDauerStd=1\r\n";
     Schreiben(alt);
@@ -105,7 +105,7 @@ TEST_F(IniDateiTest, UnbekannteZeilenBleibenInIhrerReihenfolge) {
               "a  b");
 }
 
-TEST_F(IniDateiTest, SpeichernErsetztDieDateiUndMeldetFehler) {
+TEST_F(IniDateiTest, SavingReplacesTheFileAndReportsErrors) {
     Schreiben("[LCR]\r\nPrefix=0\r\n");
     TIniDatei ini(Pfad);
     ini.WriteString(Einstellung::Prefix, "5");
@@ -128,7 +128,7 @@ TEST_F(IniDateiTest, SpeichernErsetztDieDateiUndMeldetFehler) {
     EXPECT_FALSE(ohneOrdner.UpdateFile());
 }
 
-TEST_F(IniDateiTest, BytereihenfolgemarkeVorDerErstenSektionWirdUebersprungen) {
+TEST_F(IniDateiTest, ByteOrderMarkBeforeTheFirstSectionIsSkipped) {
     Schreiben("\xEF\xBB\xBF[LCR]\r\nVorwahl=089\r\n");
     TIniDatei ini(Pfad);
     EXPECT_EQ(ini.ReadString(Einstellung::Vorwahl), "089");

@@ -13,7 +13,7 @@ TIniDatei LeereDatei() {
     return TIniDatei("/nonexistent/brisomat-options/Kalvino.ini");
 }
 
-TEST(OptionenTest, OhneEinstellungsdateiDieVorgabenDesDialogs) {
+TEST(OptionenTest, WithoutSettingsFileTheDialogDefaults) {
     const TOptionen o = OptionenLesen(LeereDatei());
     EXPECT_EQ(o.Tarifbereich, 0);
     EXPECT_EQ(o.Ausland, 0);
@@ -28,7 +28,7 @@ TEST(OptionenTest, OhneEinstellungsdateiDieVorgabenDesDialogs) {
     EXPECT_EQ(o.Modem, "/dev/ttyACM0");
 }
 
-TEST(OptionenTest, SchreibtJedenSchluesselInSeinerReihenfolge) {
+TEST(OptionenTest, WritesEveryKeyInItsOrder) {
     TIniDatei ini = LeereDatei();
     TOptionen o = OptionenLesen(ini);
     o.Tarifbereich = 8;
@@ -64,7 +64,7 @@ TEST(OptionenTest, OwnAreaCodeMissingEmptyOrSet) {
     EXPECT_EQ(EigeneVorwahl(ini), std::optional<std::string>("0561"));
 }
 
-TEST(OptionenTest, ParameterFolgenDerDatei) {
+TEST(OptionenTest, ParametersFollowTheFile) {
     TIniDatei ini = LeereDatei();
     TParameter p;
     p.Farbig = false;
@@ -93,7 +93,7 @@ TFestnetzAnbieter FuenfAnbieter() {
     return TFestnetzAnbieter(std::move(daten));
 }
 
-TEST(Auswahl, NachPositionMitKurzemUndFehlendemWert) {
+TEST(Auswahl, ByPositionWithShortAndMissingValue) {
     TFestnetzAnbieter liste = FuenfAnbieter();
     AuswahlAnwenden(liste, "101");
     EXPECT_EQ(AuswahlText(liste), "10100");

@@ -35,7 +35,7 @@ std::vector<std::string> Texte(const TAuswahlListe& liste) {
     return t;
 }
 
-TEST(ListenTest, JederAnbieterInSeineListenSortiertMitSeinerAuswahl) {
+TEST(ListenTest, EachProviderInItsListsSortedWithItsSelection) {
     const TFestnetzAnbieter festnetz({
         Festnetz("zeta", CbC, true),
         Festnetz("Beta", {true, false, true}),           // call-by-call and regional
@@ -52,7 +52,7 @@ TEST(ListenTest, JederAnbieterInSeineListenSortiertMitSeinerAuswahl) {
     EXPECT_EQ(l.Regional[2].Anbieter, 2);
 }
 
-TEST(ListenTest, InternetEintragMitNamenszusatz) {
+TEST(ListenTest, InternetEntryWithNameSuffix) {
     TAnbieterDaten a, b;
     a.Name = "Netz";
     a.Namenszusatz = "Tag";
@@ -63,7 +63,7 @@ TEST(ListenTest, InternetEintragMitNamenszusatz) {
     EXPECT_EQ(l[0].Anbieter, 1);
 }
 
-TEST(ListenTest, GleichnamigeAnbieterBehaltenJederIhreEigeneAuswahl) {
+TEST(ListenTest, EqualNamedProvidersEachKeepTheirOwnSelection) {
     TFestnetzAnbieter festnetz({Festnetz("Gamma", CbC, true), Festnetz("Gamma", CbC, false)});
     TFestnetzListen l = FestnetzListen(festnetz);
     ASSERT_EQ(Texte(l.Callbycall), (std::vector<std::string>{"Gamma*", "Gamma"}));
@@ -74,7 +74,7 @@ TEST(ListenTest, GleichnamigeAnbieterBehaltenJederIhreEigeneAuswahl) {
     EXPECT_TRUE(festnetz.IsAktiv(1));
 }
 
-TEST(ListenTest, AnbieterInZweiListenFolgtDerZuletztGeschriebenen) {
+TEST(ListenTest, ProviderInTwoListsFollowsTheLastWritten) {
     TFestnetzAnbieter festnetz({Festnetz("Delta", {false, true, true})});
     TFestnetzListen l = FestnetzListen(festnetz);
     l.Preselect[0].Ausgewaehlt = true;
@@ -87,7 +87,7 @@ TEST(ListenTest, AnbieterInZweiListenFolgtDerZuletztGeschriebenen) {
     EXPECT_TRUE(festnetz.IsAktiv(0));
 }
 
-TEST(AnbieterTestsTest, Netzvorwahl0190) {
+TEST(AnbieterTestsTest, Prefix0190) {
     const std::pair<const char*, bool> faelle[] = {{"019001", true}, {"0190", true},
                                                    {"019", false},   {"", false},
                                                    {"01013", false}, {"00190", false}};
@@ -95,7 +95,7 @@ TEST(AnbieterTestsTest, Netzvorwahl0190) {
         EXPECT_EQ(Besteht0190Test(Festnetz("X", CbC, false, vorwahl)), erwartet) << vorwahl;
 }
 
-TEST(AnbieterTestsTest, MinutentaktOderBesserAufTarifzeile4) {
+TEST(AnbieterTestsTest, PerMinuteOrBetterOnTariffLine4) {
     const std::pair<const char*, bool> faelle[] = {
         {"1#1", true},     {"60#60", true},   {"60#1", true},  {"30#30", true},
         {"1#60", true},    {"0#3600", false}, {"61#1", false}, {"60#120", false},
@@ -112,7 +112,7 @@ TEST(AnbieterTestsTest, MinutentaktOderBesserAufTarifzeile4) {
     EXPECT_FALSE(BestehtMinutentaktTest(nurAndereZeileFein));
 }
 
-TEST(AnbieterTestsTest, OhneGrundgebuehrNurBeiGenau0) {
+TEST(AnbieterTestsTest, NoBaseFeeOnlyForExactlyZero) {
     const std::pair<const char*, bool> faelle[] = {
         {"0", true}, {"0#10", false}, {"00", false}, {"", false}, {"5", false}};
     for (const auto& [gebuehr, erwartet] : faelle) {
@@ -152,7 +152,7 @@ protected:
     }
 };
 
-TEST_F(FestnetzRegelTest, RegelnUndFilter) {
+TEST_F(FestnetzRegelTest, RulesAndFilters) {
     const std::vector<bool> keiner(6, false), alle(6, true),
         gemischt{true, true, false, false, true, false};
     const TFestnetzFilter ohne{}, f0190{true, false}, fTakt{false, true}, beide{true, true};
@@ -179,7 +179,7 @@ TEST_F(FestnetzRegelTest, RegelnUndFilter) {
             << "Regel " << f.Regel << " 0190 " << f.Filter.Ohne0190 << " Takt " << f.Filter.MinTakt;
 }
 
-TEST(InternetRegelTest, Regeln) {
+TEST(InternetRegelTest, Rules) {
     TAnbieterDaten frei, anmeldung, grundgebuehr;
     frei.Name = "Frei";
     frei.Grundgebuehr = "0";
