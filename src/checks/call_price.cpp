@@ -28,8 +28,7 @@ double EinzelKosten(const TDatenbestand& daten, const TAnbieterDaten& rec,
     if (anfrage.Land >= 0) {
         par.Land = anfrage.Land;
         TAnbieterDaten kopie = rec;
-        return KostenAusland(anfrage.Zeit, kopie, par, daten.Laender, daten.Festnetz.Count(),
-                             uhr);
+        return KostenAusland(anfrage.Zeit, kopie, par, daten.Laender, daten.Festnetz.Count(), uhr);
     }
     if (anfrage.Stundenweise) {
         par.Stunde = StundeAusZeit(anfrage.Zeit);

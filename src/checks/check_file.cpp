@@ -29,13 +29,19 @@ std::string OhneRand(const std::string& text) {
     return text.substr(anfang, text.find_last_not_of(rand) - anfang + 1);
 }
 
-std::vector<std::string> Felder(const std::string& zeile) {
-    std::vector<std::string> felder{""};
-    for (char c : zeile)
-        if (c == Trenner)
-            felder.emplace_back();
+// The pieces between the separators; a text without one is a single piece.
+std::vector<std::string> Teilen(const std::string& text, char trenner) {
+    std::vector<std::string> teile{""};
+    for (char c : text)
+        if (c == trenner)
+            teile.emplace_back();
         else
-            felder.back() += c;
+            teile.back() += c;
+    return teile;
+}
+
+std::vector<std::string> Felder(const std::string& zeile) {
+    std::vector<std::string> felder = Teilen(zeile, Trenner);
     for (auto& feld : felder)
         feld = OhneRand(feld);
     return felder;
@@ -54,12 +60,7 @@ std::int64_t Zahl(const std::string& text, std::size_t stellen) {
 
 // The parts of "a:b:c"; fewer or more give nothing.
 std::optional<std::vector<std::string>> DreiTeile(const std::string& text) {
-    std::vector<std::string> teile{""};
-    for (char c : text)
-        if (c == ':')
-            teile.emplace_back();
-        else
-            teile.back() += c;
+    std::vector<std::string> teile = Teilen(text, ':');
     if (teile.size() != 3)
         return std::nullopt;
     return teile;
@@ -122,8 +123,8 @@ void DauerLesen(const std::string& feld, TPruefFall& fall) {
         sekunden += teil * faktoren[i];
     }
     if (sekunden > INT32_MAX)
-        throw EFormFehler("duration '" + feld + "' is longer than " +
-                          std::to_string(INT32_MAX) + " seconds");
+        throw EFormFehler("duration '" + feld + "' is longer than " + std::to_string(INT32_MAX) +
+                          " seconds");
     fall.Dauer = static_cast<int>(sekunden);
 }
 

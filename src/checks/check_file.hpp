@@ -22,7 +22,6 @@
 namespace brisomat {
 
 inline constexpr const char* StreamPruefungen = "Pruefungen";
-inline constexpr const char* PruefDatei = "Pruefungen.txt";
 
 struct TPruefFall {
     int Zeile = 0;    // line number, counted from 1

@@ -37,8 +37,8 @@ TEST(CheckRunner, ComparesAtTheDecimalsOfTheExpectedCost) {
     };
     // 150 s on a day before the patch section: 2.5 x 0.05 = 0.125.
     const Fall faelle[] = {
-        {"0.125", true},     {"0.125000", true}, {"0.13", true},  {"0.1", true},
-        {"0.12", false},     {"0.125001", false}, {"0.2", false}, {"00.125", true},
+        {"0.125", true}, {"0.125000", true},  {"0.13", true}, {"0.1", true},
+        {"0.12", false}, {"0.125001", false}, {"0.2", false}, {"00.125", true},
     };
     const TZbStreams daten = Daten();
     for (const Fall& f : faelle) {
@@ -83,8 +83,7 @@ TEST(CheckRunner, ReportsFailuresWithTheCaseExpectedAndGot) {
                   // Internet providers are looked for in zone 8 only.
                   "line 5\tWeb;3;0;10:00:00;0:1:0\t0.1\tno provider named 'Web'"}));
     EXPECT_EQ(bericht.Formfehler,
-              (std::vector<std::string>{
-                  "line 6: needs 6 or 7 fields separated by ';', not 5"}));
+              (std::vector<std::string>{"line 6: needs 6 or 7 fields separated by ';', not 5"}));
     EXPECT_EQ(bericht.Zusammenfassung(), "checks: 5, failed: 5");
 }
 

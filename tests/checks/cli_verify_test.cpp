@@ -48,14 +48,13 @@ protected:
     // Runs the CLI with the test's data folder on a fixed Wednesday.
     fixture::TCliErgebnis Aufruf(const std::string& argumente,
                                  const std::string& daten = "daten") const {
-        return fixture::CliAufruf("--data-dir " + Pfad(daten) +
-                                      " --now '2026-12-16 12:00:00' " + argumente,
-                                  Ordner);
+        return fixture::CliAufruf(
+            "--data-dir " + Pfad(daten) + " --now '2026-12-16 12:00:00' " + argumente, Ordner);
     }
     // pack of the three text streams into FILE, with further options.
     fixture::TCliErgebnis Packen(const std::string& datei, const std::string& optionen) const {
-        return Aufruf("pack -o " + Pfad(datei) + " " + optionen + " Anbieter=" +
-                      Pfad("Anbieter.txt") + " Internet=" + Pfad("Internet.txt") +
+        return Aufruf("pack -o " + Pfad(datei) + " " + optionen +
+                      " Anbieter=" + Pfad("Anbieter.txt") + " Internet=" + Pfad("Internet.txt") +
                       " Laender=" + Pfad("Laender.txt"));
     }
 
@@ -145,8 +144,8 @@ TEST_F(VerifyBefehl, PackVerifyWritesOnlyDataWhoseChecksPass) {
 }
 
 TEST_F(VerifyBefehl, PackRefusesChecksGivenTwice) {
-    const auto r = Packen("neu.dat", "--checks " + Pfad("gut.txt") + " Pruefungen=" +
-                                         Pfad("gut.txt"));
+    const auto r =
+        Packen("neu.dat", "--checks " + Pfad("gut.txt") + " Pruefungen=" + Pfad("gut.txt"));
     EXPECT_EQ(r.Status, 2);
     EXPECT_FALSE(fs::exists(Ordner / "neu.dat"));
 }

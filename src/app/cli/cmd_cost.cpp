@@ -1,10 +1,10 @@
 // cost: what one call costs with one provider, by KostenInland, KostenAusland or (hourly)
 // KostenStunde.
 #include "app/cli/commands.hpp"
+#include "checks/call_price.hpp"
 #include "data/codepage.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
-#include "checks/call_price.hpp"
 
 #include <ostream>
 

@@ -24,8 +24,7 @@ std::string PruefDateiLesen(const std::string& pfad) {
 
 } // namespace
 
-bool PruefungenBestehen(TKontext& kontext, const std::string& pruefText,
-                        const TZbStreams& daten) {
+bool PruefungenBestehen(TKontext& kontext, const std::string& pruefText, const TZbStreams& daten) {
     const TPruefBericht bericht = Pruefen(pruefText, daten, kontext.Uhr());
     for (const std::string& fehler : bericht.Formfehler)
         Ausgeben(kontext.Fehler, fehler + "\n");
