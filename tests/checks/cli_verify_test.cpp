@@ -100,10 +100,15 @@ TEST_F(VerifyBefehl, ChecksTravelInsideTheDataFile) {
 }
 
 TEST_F(VerifyBefehl, AThreeStreamFileHasNoChecks) {
-    const auto r = Aufruf("verify");
+    auto r = Aufruf("verify");
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Fehler, "brisomat-cli: no checks\n");
     EXPECT_EQ(Aufruf("providers").Status, 0);
+    // Nor does a check file of comments only pass.
+    Schreiben("leer.txt", "# nothing yet\n\n");
+    r = Aufruf("verify " + Pfad("leer.txt"));
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Fehler, "brisomat-cli: no checks\n");
 }
 
 TEST_F(VerifyBefehl, NeedsUsableDataAndAReadableCheckFile) {

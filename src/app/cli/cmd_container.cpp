@@ -2,11 +2,11 @@
 // the lh5 payload codec.
 #include "app/cli/commands.hpp"
 
+#include "checks/check_file.hpp"
 #include "container/container_writer.hpp"
 #include "container/lzh.hpp"
 #include "container/scrambler.hpp"
 #include "container/zbstreams.hpp"
-#include "checks/check_file.hpp"
 #include "data/codepage.hpp"
 #include "data/files.hpp"
 #include "data/scrambled_file.hpp"

@@ -26,6 +26,9 @@ std::string PruefDateiLesen(const std::string& pfad) {
 
 bool PruefungenBestehen(TKontext& kontext, const std::string& pruefText, const TZbStreams& daten) {
     const TPruefBericht bericht = Pruefen(pruefText, daten, kontext.Uhr());
+    // A file of comments only proves nothing; it must not pass for checked data.
+    if (bericht.Anzahl == 0)
+        throw TArbeitsFehler("no checks");
     for (const std::string& fehler : bericht.Formfehler)
         Ausgeben(kontext.Fehler, fehler + "\n");
     for (const std::string& zeile : bericht.Fehlschlaege)

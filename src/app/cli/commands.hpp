@@ -27,7 +27,8 @@ int BefehlVerify(TKontext& kontext, TArgumente& argumente);
 int BefehlUpdateFile(TKontext& kontext, TArgumente& argumente);
 
 // Runs the checks against a read data container and prints the report as verify does
-// (malformed lines on standard error); true when every case passed.
+// (malformed lines on standard error); true when every case passed. A text without any
+// case fails with "no checks".
 bool PruefungenBestehen(TKontext& kontext, const std::string& pruefText,
                         const TZbStreams& daten);
 
