@@ -1,7 +1,6 @@
 // cost: what one call costs with one provider, by KostenInland, KostenAusland or (hourly)
 // KostenStunde.
 #include "app/cli/commands.hpp"
-#include "data/codepage.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
 #include "tariff/call_cost.hpp"
@@ -14,24 +13,6 @@ namespace {
 constexpr const char* VorgabeZeit = "0:00:00";
 // The amount is printed with six decimals.
 constexpr int Nachkommastellen = 6;
-
-int Dauer(const std::optional<std::string>& dauer, const std::optional<std::string>& sekunden) {
-    if (dauer.has_value() == sekunden.has_value())
-        throw TAufrufFehler("give --seconds or --duration");
-    return dauer ? DauerArgument(*dauer) : BereichArgument("--seconds", *sekunden, 0, INT32_MAX);
-}
-
-// The provider of that name; internet providers also by "Name (Namenszusatz)".
-TAnbieterDaten AnbieterArgument(const TDatenbestand& daten, bool internet,
-                                const std::string& name) {
-    const std::string gesucht = Utf8ToCp1252(name);
-    const int i = daten.AnbieterIndex(internet, gesucht);
-    if (i >= 0)
-        return daten.Liste(internet).GetDaten(i);
-    if (!internet && daten.AnbieterIndex(true, gesucht) >= 0)
-        throw TAufrufFehler("'" + name + "' is an internet provider: add --internet");
-    throw TAufrufFehler("no provider named '" + name + "'");
-}
 
 } // namespace
 
@@ -56,7 +37,7 @@ int BefehlCost(TKontext& kontext, TArgumente& argumente) {
 
     TParameter par;
     par.Tag = tag ? BereichArgument("--day", *tag, TagWerktag, TagSonntag) : TagWerktag;
-    par.Dauer = Dauer(dauer, sekunden);
+    par.Dauer = DauerOderSekunden(dauer, sekunden);
     const int tarifbereich =
         zone ? BereichArgument("--zone", *zone, 0, TarifbereichAnzahl - 1) : TarifbereichInternet;
     if (internet && tarifbereich != TarifbereichInternet)
@@ -68,7 +49,7 @@ int BefehlCost(TKontext& kontext, TArgumente& argumente) {
     ZeitArgument(zeit);
 
     TDatenbestand& daten = kontext.BrauchbareDaten();
-    TAnbieterDaten rec = AnbieterArgument(daten, internet, *anbieter);
+    TAnbieterDaten rec = daten.Liste(internet).GetDaten(AnbieterArgument(daten, internet, *anbieter));
     double kosten = 0;
     if (land) {
         par.Land = LandArgument(daten.Laender, *land);
