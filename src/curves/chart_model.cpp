@@ -65,6 +65,11 @@ std::string Namensliste(const std::vector<int>& reihen, const std::vector<TDiagr
     return text;
 }
 
+// "1:30 h": a duration in hours and minutes.
+std::string StundenText(int sekunden) {
+    return std::to_string(sekunden / 3600) + ":" + Zweistellig(sekunden / 60 % 60) + " h";
+}
+
 std::string XText(TDiagrammArt art, int x) {
     return art == TDiagrammArt::Dauer ? KurzeDauer(x) : Uhrzeit(x);
 }
@@ -93,7 +98,7 @@ std::string KurzeDauer(int sekunden) {
 
 std::string DauerText(int sekunden) {
     if (sekunden >= 3600 && sekunden % 60 == 0)
-        return std::to_string(sekunden / 3600) + ":" + Zweistellig(sekunden / 60 % 60) + " h";
+        return StundenText(sekunden);
     return KurzeDauer(sekunden) + " min";
 }
 
@@ -119,8 +124,10 @@ TDiagramm DauerDiagramm(const TVerlaeufe& verlaeufe, const std::vector<std::stri
     d.XBis = std::max(max, 1);
     const int schritt = *std::find_if(DauerSchritte.begin(), DauerSchritte.end() - 1,
                                       [&](int s) { return d.XBis / s <= HoechstStriche; });
+    // Beyond an hour every tick counts hours, so one axis does not mix units.
     for (int x = 0; x <= d.XBis; x += schritt)
-        d.XStriche.push_back({static_cast<double>(x), DauerText(x)});
+        d.XStriche.push_back(
+            {static_cast<double>(x), d.XBis > 3600 ? StundenText(x) : DauerText(x)});
     YAchse(d, Hoechstwert(d.Reihen));
     for (const TGewinnzone& z : Gewinnzonen(verlaeufe))
         d.Bereiche.push_back({z.Von, z.Bis, z.Guenstigste});

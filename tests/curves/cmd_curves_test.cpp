@@ -154,6 +154,61 @@ TEST_F(KurvenBefehle, WrongUsageExitsWithTwo) {
     }
 }
 
+std::string Lesen(const fs::path& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+TEST_F(KurvenBefehle, ChartWritesSvgAndPngWithoutADisplay) {
+    // As from a script on a server: no display, the platform variable empty.
+    ::unsetenv("DISPLAY");
+    ::setenv("QT_QPA_PLATFORM", "", 1);
+    const fs::path svg = Ordner / "verlauf.svg";
+    TCliErgebnis e = Aufruf("chart duration --zone 3 --max 400 --provider Minute "
+                            "--provider Sekunde -o '" +
+                            svg.string() + "'");
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    EXPECT_EQ(e.Fehler, "");
+    const std::string text = Lesen(svg);
+    EXPECT_NE(text.find("viewBox=\"0 0 800 500\""), std::string::npos);
+    EXPECT_NE(text.find("Minute (01011)"), std::string::npos);
+    EXPECT_NE(text.find("Sekunde (01022)"), std::string::npos);
+
+    // Without --provider: the table's cheapest; by start time.
+    const fs::path png = Ordner / "uhrzeit.png";
+    e = Aufruf("chart hour --zone 3 --seconds 60 --width 300 --height 200 -o '" + png.string() +
+               "'");
+    EXPECT_EQ(e.Status, 0) << e.Fehler;
+    const std::string bild = Lesen(png);
+    ASSERT_GT(bild.size(), 24u);
+    EXPECT_EQ(bild.substr(0, 8), "\x89PNG\r\n\x1A\n");
+    // width and height, big-endian, in the header chunk
+    EXPECT_EQ(bild.substr(16, 8), std::string("\0\0\x01\x2C\0\0\0\xC8", 8));
+}
+
+TEST_F(KurvenBefehle, ChartRefusesWhatItCannotDraw) {
+    for (const std::string argumente : {
+             "chart --zone 3 -o x.svg",
+             "chart duration --zone 3 -o x.jpg",
+             "chart duration --zone 3",
+             "chart hour --zone 3 -o x.svg",
+             "chart duration --zone 3 --seconds 60 -o x.svg",
+             "chart duration --zone 3 --width 10 -o x.svg",
+             "chart duration --zone 3 --provider Minute --provider Minute --provider Minute "
+             "--provider Minute --provider Minute --provider Minute --provider Minute "
+             "--provider Minute --provider Minute -o x.svg",
+         }) {
+        const TCliErgebnis e = Aufruf(argumente);
+        EXPECT_EQ(e.Status, 2) << argumente;
+    }
+    EXPECT_FALSE(fs::exists("x.svg"));
+    // A folder that does not exist: the work fails.
+    const TCliErgebnis e =
+        Aufruf("chart duration --zone 3 -o '" + (Ordner / "fehlt" / "x.svg").string() + "'");
+    EXPECT_EQ(e.Status, 1);
+    EXPECT_EQ(e.Fehler.rfind("brisomat-cli: cannot write ", 0), 0u) << e.Fehler;
+}
+
 TEST_F(KurvenBefehle, AnUnreadableStartTimeIsTheProgramsError) {
     const TCliErgebnis e = Aufruf("breakeven --zone 3 --time 25:00:00");
     EXPECT_EQ(e.Status, 1);

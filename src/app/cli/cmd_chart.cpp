@@ -11,6 +11,8 @@
 #include "curves/paint/chart_painter.hpp"
 
 #include <QGuiApplication>
+
+#include <iostream>
 #endif
 
 namespace brisomat::cli {
@@ -68,6 +70,13 @@ std::vector<int> GenannteAnbieter(TKontext& kontext, const TVerlaufsAnfrage& anf
     return anbieter;
 }
 
+// Qt's notes about the missing session (no runtime folder, no display) are no concern of a
+// command that writes a file; real failures still reach standard error.
+void QtMeldung(QtMsgType typ, const QMessageLogContext&, const QString& text) {
+    if (typ == QtCriticalMsg || typ == QtFatalMsg)
+        std::cerr << "brisomat-cli: " << text.toStdString() << "\n";
+}
+
 } // namespace
 
 int BefehlChart(TKontext& kontext, TArgumente& argumente) {
@@ -119,6 +128,7 @@ int BefehlChart(TKontext& kontext, TArgumente& argumente) {
     char platform[] = "-platform";
     char offscreen[] = "offscreen";
     char* argv[] = {name, platform, offscreen, nullptr};
+    qInstallMessageHandler(QtMeldung);
     QGuiApplication programm(argc, argv);
     const QByteArray bild = DiagrammBild(
         diagramm, groesse, EndetMit(*datei, ".svg") ? TBildFormat::Svg : TBildFormat::Png);

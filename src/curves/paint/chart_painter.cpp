@@ -28,6 +28,7 @@ constexpr double BandHoehe = 10;   // the cheapest intervals along the x axis
 constexpr double LegendeBreite = 190;
 constexpr double LegendeProbe = 28; // the line sample before a name
 constexpr double LinienBreite = 2;
+constexpr int SvgAufloesung = 96;
 constexpr QRgb Gitter = 0xFFE0E0E0;
 constexpr QRgb Achse = 0xFF404040;
 
@@ -221,6 +222,8 @@ QByteArray DiagrammBild(const TDiagramm& diagramm, QSize groesse, TBildFormat fo
         svg.setOutputDevice(&puffer);
         svg.setSize(groesse);
         svg.setViewBox(bild);
+        // At 96 dots per inch a browser shows the picture at its size in pixels.
+        svg.setResolution(SvgAufloesung);
         svg.setTitle(ZuQString(diagramm.Titel));
         QPainter maler;
         if (!maler.begin(&svg))
