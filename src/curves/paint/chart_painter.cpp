@@ -179,17 +179,17 @@ Qt::PenStyle ReihenStil(int reihe) {
     return Stile[static_cast<std::size_t>(reihe) % Stile.size()];
 }
 
-QRectF Zeichenflaeche(const QRectF& bild, const TDiagramm& diagramm) {
-    QFont schrift;
+QRectF Zeichenflaeche(const QRectF& bild, const TDiagramm& diagramm, const QFont& schrift) {
     return Flaeche(bild, diagramm, QFontMetricsF(schrift));
 }
 
-int XAnPunkt(const QRectF& bild, const TDiagramm& d, double punktX) {
-    const QRectF f = Zeichenflaeche(bild, d);
+int XAnPunkt(const QRectF& bild, const TDiagramm& d, double punktX, const QFont& schrift) {
+    const QRectF f = Zeichenflaeche(bild, d, schrift);
     const double anteil = std::clamp((punktX - f.left()) / f.width(), 0.0, 1.0);
-    return std::clamp(d.XVon + static_cast<int>(anteil * (d.XBis - d.XVon)),
-                      std::max(d.XVon, d.Art == TDiagrammArt::Dauer ? 1 : 0),
-                      d.XBis - (d.Art == TDiagrammArt::Dauer ? 0 : 1));
+    // Durations start at 1 s; start times end before midnight.
+    const int erstes = d.Art == TDiagrammArt::Dauer ? std::max(d.XVon, 1) : d.XVon;
+    const int letztes = d.Art == TDiagrammArt::Dauer ? d.XBis : d.XBis - 1;
+    return std::clamp(d.XVon + static_cast<int>(anteil * (d.XBis - d.XVon)), erstes, letztes);
 }
 
 void DiagrammZeichnen(QPainter& maler, const QRectF& bild, const TDiagramm& diagramm) {

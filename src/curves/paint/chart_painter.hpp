@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QColor>
+#include <QFont>
 #include <QPainter>
 #include <QRectF>
 #include <QSize>
@@ -18,9 +19,11 @@ QColor ReihenFarbe(int reihe);
 Qt::PenStyle ReihenStil(int reihe);
 
 // Where the axes' area lies within the picture: x and y of the chart map into it.
-QRectF Zeichenflaeche(const QRectF& bild, const TDiagramm& diagramm);
+// `schrift` is the font the picture is drawn with.
+QRectF Zeichenflaeche(const QRectF& bild, const TDiagramm& diagramm, const QFont& schrift = {});
 // The x of the chart under a point of the picture, within the axis.
-int XAnPunkt(const QRectF& bild, const TDiagramm& diagramm, double punktX);
+int XAnPunkt(const QRectF& bild, const TDiagramm& diagramm, double punktX,
+             const QFont& schrift = {});
 
 // The whole picture: title, axes with their ticks, the step lines, the cheapest lines'
 // intervals as a coloured band along the x axis with the crossovers marked, the marker
