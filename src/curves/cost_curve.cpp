@@ -22,6 +22,11 @@ constexpr double SchnellGrenze = 1e9;
 // A product this near a half may round otherwise in FormatBetrag's 15 digits.
 constexpr double HalbNaehe = 1e-4;
 
+// AufVielfaches, inline: it runs for every block of every curve.
+inline int Aufrunden(int wert, int schritt) {
+    return schritt > 0 && wert % schritt != 0 ? wert + (schritt - wert % schritt) : wert;
+}
+
 // The tariff of one domestic call as the cost function charges it: the cost of a call of
 // no length (fee and first block), the whole-number blocks F and N that cut the call into
 // stretches, the Takt code's own values that charge each stretch, and the price of every
@@ -69,7 +74,7 @@ struct TBlockTarif {
         if (Werte.F != 0) {
             double s = sekunden;
             if (Werte.N != 1)
-                s = AufVielfaches(sekunden, Raster);
+                s = Aufrunden(sekunden, Raster);
             if (Werte.F != 1 && s != 0 && Werte.F > s)
                 s = Werte.F;
             return s / 60 * preis;
@@ -84,7 +89,9 @@ struct TBlockTarif {
     }
 
     // The seconds charged after the first block for a call of `dauer` seconds.
-    int Rest(int dauer) const { return AufVielfaches(F != N ? std::max(dauer, F) - F : dauer, N); }
+    int Rest(int dauer) const { return Aufrunden(F != N ? std::max(dauer, F) - F : dauer, N); }
+    // The longest call charged with that rest: the next second starts a block.
+    int LetzteSekunde(int rest) const { return F != N ? rest + F : rest; }
 };
 
 // Only what can be derived safely: non-negative blocks, a first stretch within the hour.
@@ -120,22 +127,22 @@ std::vector<double> BlockVerlauf(TBlockTarif& b, int maxSekunden) {
     double vorher = b.Grundkosten; // the hours before hour k, in full
     std::size_t k = 0;
     int anfang = 0; // the seconds charged before hour k
-    int letzterRest = 0;
-    for (int d = 1; d <= maxSekunden; ++d) {
+    for (int d = 1; d <= maxSekunden;) {
         const int rest = b.Rest(d);
-        if (rest == letzterRest) {
-            kosten[static_cast<std::size_t>(d)] = kosten[static_cast<std::size_t>(d) - 1];
-            continue;
+        const int bis = std::clamp(b.LetzteSekunde(rest), d, maxSekunden);
+        double betrag = b.Grundkosten;
+        if (rest > 0) {
+            while (rest > (k == 0 ? b.T : anfang + SekundenProStunde)) {
+                vorher = k == 0 ? vorher + b.Strecke(b.T, b.Preis(0))
+                                : vorher + b.Strecke(SekundenProStunde - b.T, b.Preis(k)) +
+                                      b.Strecke(b.T, b.Preis(k));
+                anfang = k == 0 ? b.T : anfang + SekundenProStunde;
+                ++k;
+            }
+            betrag = vorher + b.Strecke(rest - anfang, b.Preis(k));
         }
-        letzterRest = rest;
-        while (rest > (k == 0 ? b.T : anfang + SekundenProStunde)) {
-            vorher = k == 0 ? vorher + b.Strecke(b.T, b.Preis(0))
-                            : vorher + b.Strecke(SekundenProStunde - b.T, b.Preis(k)) +
-                                  b.Strecke(b.T, b.Preis(k));
-            anfang = k == 0 ? b.T : anfang + SekundenProStunde;
-            ++k;
-        }
-        kosten[static_cast<std::size_t>(d)] = vorher + b.Strecke(rest - anfang, b.Preis(k));
+        std::fill(kosten.begin() + d, kosten.begin() + bis + 1, betrag);
+        d = bis + 1;
     }
     return kosten;
 }
@@ -193,11 +200,16 @@ std::vector<double> Verlauf(const TVerlaufsAnfrage& anfrage, const TAnbieterDate
 } // namespace
 
 std::int64_t Mikrobetrag(double euro) {
+    // Far from a half millionth, rounding the product is what FormatBetrag's digits give.
     const double x = euro * MikroJeEuro;
-    if (std::isfinite(x) && std::fabs(x) < SchnellGrenze) {
-        const double bruch = std::fabs(x - std::trunc(x));
-        if (std::fabs(bruch - 0.5) > HalbNaehe)
-            return std::llround(x);
+    if (x > -SchnellGrenze && x < SchnellGrenze) {
+        const double betrag = x < 0 ? -x : x;
+        const auto ganz = static_cast<std::int64_t>(betrag);
+        const double bruch = betrag - static_cast<double>(ganz);
+        if (bruch < 0.5 - HalbNaehe || bruch > 0.5 + HalbNaehe) {
+            const std::int64_t gerundet = ganz + (bruch > 0.5 ? 1 : 0);
+            return x < 0 ? -gerundet : gerundet;
+        }
     }
     std::string text = FormatBetrag(euro, Stellen);
     text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
