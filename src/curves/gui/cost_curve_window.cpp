@@ -132,7 +132,10 @@ void TfrmKostenverlauf::Aufbauen(const TKostenverlaufStart& start) {
     for (QSpinBox* feld : {spnLaenge, spnDauer})
         connect(feld, &QSpinBox::valueChanged, this, &TfrmKostenverlauf::Berechnen);
     connect(lstAnbieter, &QListWidget::itemChanged, this, &TfrmKostenverlauf::AnbieterGeaendert);
-    connect(tabAnsicht, &QTabWidget::currentChanged, this, &TfrmKostenverlauf::BereicheZeigen);
+    connect(tabAnsicht, &QTabWidget::currentChanged, this, [this] {
+        lblAblesung->clear();
+        BereicheZeigen();
+    });
     for (TDiagrammAnsicht* ansicht : {dgDauer, dgUhrzeit})
         connect(ansicht, &TDiagrammAnsicht::ZeigerBewegt, this, &TfrmKostenverlauf::Ablesen);
 }

@@ -25,7 +25,7 @@ constexpr std::array<Qt::PenStyle, DiagrammHoechstReihen> Stile{
 constexpr double Rand = 8;         // around the picture
 constexpr double StrichLaenge = 4; // ticks outside the axes
 constexpr double BandHoehe = 10;   // the cheapest intervals along the x axis
-constexpr double LegendeBreite = 190;
+constexpr double LegendeBreite = 240;
 constexpr double LegendeProbe = 28; // the line sample before a name
 constexpr double LinienBreite = 2;
 constexpr int SvgAufloesung = 96;
