@@ -1,5 +1,7 @@
 #include "curves/cost_curve.hpp"
 
+#include "checks/call_price.hpp"
+
 #include "data/convert.hpp"
 #include "data/text.hpp"
 #include "tariff/call_cost.hpp"
@@ -157,6 +159,7 @@ std::vector<double> EinzelnGepreist(const TVerlaufsAnfrage& anfrage, const TAnbi
     return kosten;
 }
 
+// The tariff line EinzelKosten prices a domestic call on.
 int Tarifindex(const TVerlaufsAnfrage& anfrage) {
     if (anfrage.Internet)
         return 0;
@@ -226,16 +229,14 @@ std::string MikroText(std::int64_t mikro) {
 
 double VerlaufKosten(const TVerlaufsAnfrage& anfrage, const TAnbieterDaten& rec, int dauer,
                      const TDatenbestand& daten, const IUhr& uhr) {
-    TParameter par;
-    par.Tag = anfrage.Tag;
-    par.Dauer = dauer;
-    par.Tarifindex = Tarifindex(anfrage);
-    if (anfrage.Land < 0)
-        return KostenInland(anfrage.Zeit, par, rec, uhr);
-    par.Land = anfrage.Land;
-    // The foreign cost may leave the country's Takt code in the record: a copy each time.
-    TAnbieterDaten kopie = rec;
-    return KostenAusland(anfrage.Zeit, kopie, par, daten.Laender, daten.Festnetz.Count(), uhr);
+    TEinzelAnfrage einzel;
+    einzel.Internet = anfrage.Internet;
+    einzel.Tarifbereich = anfrage.Tarifbereich;
+    einzel.Land = anfrage.Land;
+    einzel.Tag = anfrage.Tag;
+    einzel.Zeit = anfrage.Zeit;
+    einzel.Dauer = dauer;
+    return EinzelKosten(daten, rec, einzel, uhr);
 }
 
 std::vector<std::int64_t> KostenJeSekunde(const TVerlaufsAnfrage& anfrage,
