@@ -1,7 +1,6 @@
 #include "curves/cost_curve.hpp"
 
 #include "checks/call_price.hpp"
-
 #include "data/convert.hpp"
 #include "data/text.hpp"
 #include "tariff/call_cost.hpp"
