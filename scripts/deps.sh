@@ -5,7 +5,7 @@
 set -euo pipefail
 # librsvg2-bin draws the program's icon sizes from its SVG at build time.
 run=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
-    librsvg2-bin)
+    librsvg2-bin qt6-svg-dev)
 # lhasa and jlha-utils (with its Java runtime) check the lh5 codec against other archivers;
 # python3 serves the update check's test answers; the package tools check the .deb; the
 # German locale shows that decimals keep their point under a decimal comma.

@@ -71,6 +71,18 @@ std::optional<std::string> TArgumente::Wert(const std::string& name) {
     return wert;
 }
 
+std::vector<std::string> TArgumente::Werte(const std::string& name) {
+    std::vector<std::string> werte;
+    for (auto it = std::find(Rest.begin(), Rest.end(), name); it != Rest.end();
+         it = std::find(Rest.begin(), Rest.end(), name)) {
+        if (it + 1 == Rest.end())
+            throw TAufrufFehler("option " + name + " needs a value");
+        werte.push_back(*(it + 1));
+        Rest.erase(it, it + 2);
+    }
+    return werte;
+}
+
 std::vector<std::string> TArgumente::Positionen() {
     std::vector<std::string> positionen;
     for (const auto& a : Rest) {
@@ -142,6 +154,13 @@ int DauerArgument(const std::string& text) {
     return static_cast<int>(sekunden);
 }
 
+int DauerOderSekunden(const std::optional<std::string>& dauer,
+                      const std::optional<std::string>& sekunden) {
+    if (dauer.has_value() == sekunden.has_value())
+        throw TAufrufFehler("give --seconds or --duration");
+    return dauer ? DauerArgument(*dauer) : BereichArgument("--seconds", *sekunden, 0, INT32_MAX);
+}
+
 std::string ZeitArgument(const std::string& text) {
     const auto teile = DreiTeile(text);
     if (!teile)
@@ -157,6 +176,16 @@ std::string ZeitArgument(const std::string& text) {
 
 std::string PfadText(const std::string& pfad) {
     return Utf8ToCp1252(pfad);
+}
+
+int AnbieterArgument(const TDatenbestand& daten, bool internet, const std::string& name) {
+    const std::string gesucht = Utf8ToCp1252(name);
+    const int i = daten.AnbieterIndex(internet, gesucht);
+    if (i >= 0)
+        return i;
+    if (!internet && daten.AnbieterIndex(true, gesucht) >= 0)
+        throw TAufrufFehler("'" + name + "' is an internet provider: add --internet");
+    throw TAufrufFehler("no provider named '" + name + "'");
 }
 
 int LandArgument(const TAusland& laender, const std::string& name) {

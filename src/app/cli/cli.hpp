@@ -66,6 +66,9 @@ public:
     // Removes "name VALUE" and returns VALUE; a flag without its value, or given twice, is a
     // usage error.
     std::optional<std::string> Wert(const std::string& name);
+    // Removes every "name VALUE" and returns the values in order: the one option that may
+    // repeat.
+    std::vector<std::string> Werte(const std::string& name);
     // Removes and returns the remaining positional arguments.
     std::vector<std::string> Positionen();
     // Fails with a usage error when anything is left.
@@ -85,10 +88,16 @@ int BereichArgument(const std::string& option, const std::string& text, int von,
 // A duration "H:M:S" in seconds: each part 0 or more, the whole within a signed 32-bit
 // number of seconds; anything else is a usage error.
 int DauerArgument(const std::string& text);
+// The call's length from exactly one of --duration H:M:S and --seconds S.
+int DauerOderSekunden(const std::optional<std::string>& dauer,
+                      const std::optional<std::string>& sekunden);
 // A time of day "H:MM:SS" (hours 0 to 23, minutes and seconds 0 to 59), checked before
 // it is priced: a part that is not a number raises the program's own conversion error, a
 // missing part or one out of range "'<text>' is not a valid time".
 std::string ZeitArgument(const std::string& text);
+// The index of the provider of that name in the list in use; internet providers also by
+// "Name (Namenszusatz)". None is a usage error.
+int AnbieterArgument(const TDatenbestand& daten, bool internet, const std::string& name);
 // A path as the system gives it, made a Windows-1252 text for a message.
 std::string PfadText(const std::string& pfad);
 // The index of the country of that name (UTF-8 on the command line).

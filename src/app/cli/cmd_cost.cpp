@@ -2,7 +2,6 @@
 // KostenStunde.
 #include "app/cli/commands.hpp"
 #include "checks/call_price.hpp"
-#include "data/codepage.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
 
@@ -12,24 +11,6 @@ namespace brisomat::cli {
 namespace {
 
 constexpr const char* VorgabeZeit = "0:00:00";
-
-int Dauer(const std::optional<std::string>& dauer, const std::optional<std::string>& sekunden) {
-    if (dauer.has_value() == sekunden.has_value())
-        throw TAufrufFehler("give --seconds or --duration");
-    return dauer ? DauerArgument(*dauer) : BereichArgument("--seconds", *sekunden, 0, INT32_MAX);
-}
-
-// The provider of that name; internet providers also by "Name (Namenszusatz)".
-TAnbieterDaten AnbieterArgument(const TDatenbestand& daten, bool internet,
-                                const std::string& name) {
-    const std::string gesucht = Utf8ToCp1252(name);
-    const int i = daten.AnbieterIndex(internet, gesucht);
-    if (i >= 0)
-        return daten.Liste(internet).GetDaten(i);
-    if (!internet && daten.AnbieterIndex(true, gesucht) >= 0)
-        throw TAufrufFehler("'" + name + "' is an internet provider: add --internet");
-    throw TAufrufFehler("no provider named '" + name + "'");
-}
 
 } // namespace
 
@@ -55,7 +36,7 @@ int BefehlCost(TKontext& kontext, TArgumente& argumente) {
     TEinzelAnfrage anfrage;
     anfrage.Internet = internet;
     anfrage.Tag = tag ? BereichArgument("--day", *tag, TagWerktag, TagSonntag) : TagWerktag;
-    anfrage.Dauer = Dauer(dauer, sekunden);
+    anfrage.Dauer = DauerOderSekunden(dauer, sekunden);
     anfrage.Tarifbereich =
         zone ? BereichArgument("--zone", *zone, 0, TarifbereichAnzahl - 1) : TarifbereichInternet;
     if (internet && anfrage.Tarifbereich != TarifbereichInternet)
@@ -64,7 +45,8 @@ int BefehlCost(TKontext& kontext, TArgumente& argumente) {
     anfrage.Stundenweise = stundenweise;
 
     TDatenbestand& daten = kontext.BrauchbareDaten();
-    const TAnbieterDaten rec = AnbieterArgument(daten, internet, *anbieter);
+    const TAnbieterDaten& rec =
+        daten.Liste(internet).Eintrag(AnbieterArgument(daten, internet, *anbieter));
     if (land)
         anfrage.Land = LandArgument(daten.Laender, *land);
     const double kosten = EinzelKosten(daten, rec, anfrage, kontext.Uhr());

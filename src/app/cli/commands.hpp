@@ -23,6 +23,10 @@ int BefehlZone(TKontext& kontext, TArgumente& argumente);
 int BefehlDialString(TKontext& kontext, TArgumente& argumente);
 int BefehlInfo(TKontext& kontext, TArgumente& argumente);
 int BefehlCheckUpdate(TKontext& kontext, TArgumente& argumente);
+int BefehlCharges(TKontext& kontext, TArgumente& argumente);
+int BefehlBreakeven(TKontext& kontext, TArgumente& argumente);
+int BefehlHours(TKontext& kontext, TArgumente& argumente);
+int BefehlChart(TKontext& kontext, TArgumente& argumente);
 int BefehlVerify(TKontext& kontext, TArgumente& argumente);
 int BefehlUpdateFile(TKontext& kontext, TArgumente& argumente);
 

@@ -34,6 +34,19 @@ constexpr std::array Befehle{
     TBefehlEintrag{"cost", BefehlCost,
                    "cost --provider NAME [--internet] (--zone N | --country NAME) [--day 0|1|2]\n"
                    "     [--time H:MM:SS] (--seconds S | --duration H:M:S) [--hourly]"},
+    TBefehlEintrag{"charges", BefehlCharges,
+                   "charges --provider NAME [--internet] (--zone N | --country NAME) [--day 0|1|2]\n"
+                   "        [--time H:MM:SS] [--max S]"},
+    TBefehlEintrag{"breakeven", BefehlBreakeven,
+                   "breakeven [--internet] (--zone N | --country NAME) [--day 0|1|2] [--time H:MM:SS]\n"
+                   "          [--max S] [--select all | ini | I,J,... | rule:N[,no0190][,mintakt]]"},
+    TBefehlEintrag{"hours", BefehlHours,
+                   "hours [--internet] (--zone N | --country NAME) [--day 0|1|2]\n"
+                   "      (--duration H:M:S | --seconds S) [--step 60|15]\n"
+                   "      [--select all | ini | I,J,... | rule:N[,no0190][,mintakt]] [--all]"},
+    TBefehlEintrag{"chart", BefehlChart,
+                   "chart duration|hour [the options of breakeven or hours] [--provider NAME]...\n"
+                   "      [--width PX --height PX] -o FILE.svg|FILE.png"},
     TBefehlEintrag{"zone", BefehlZone, "zone CODE [--own CODE] [--areacodes FILE]"},
     TBefehlEintrag{"report", BefehlReport,
                    "report --format TXT01|TXT02|HTML01|HTML02 [--blocks ort,nah,fern,mobil,internet]\n"

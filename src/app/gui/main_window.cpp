@@ -4,6 +4,7 @@
 #include "app/startup.hpp"
 #include "app/window_size.hpp"
 #include "controls/qt_text.hpp"
+#include "curves/gui/cost_curve_window.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
 #include "data/version.hpp"
@@ -130,6 +131,8 @@ void TForm1::MenueAufbauen() {
     connect(mmiAuswhlen, &QAction::triggered, this, &TForm1::mmiAuswhlenClick);
     anbieter->addSeparator();
     mmiTarifauswertung = eintrag(anbieter, "&Tarifauswertung", "mmiTarifauswertung");
+    connect(eintrag(anbieter, "&Kostenverlauf…", "mmiKostenverlauf"), &QAction::triggered, this,
+            [this] { KostenverlaufZeigen(Fenster.InternetModus, -1); });
     anbieter->addSeparator();
     mmiUpdate = eintrag(anbieter, "&Nach Update suchen", "mmiUpdate");
     QMenu* telefonbuch = menuBar()->addMenu(QStringLiteral("&Telefonbuch"));
@@ -308,6 +311,41 @@ void TForm1::TabelleVerbinden() {
     connect(sgTabelle, &TTarifTabelle::AnbieterAbwaehlen, this, &TForm1::pmiAnbieterabwhlenClick);
     connect(sgTabelle, &TTarifTabelle::AlleAnbieterAnzeigen, this, &TForm1::pmiAlleAnbieterClick);
     connect(sgTabelle, &TTarifTabelle::HomepageAnzeigen, this, &TForm1::pmiHomepageClick);
+    connect(sgTabelle, &TTarifTabelle::MitGuenstigstenVergleichen, this,
+            &TForm1::KostenverlaufZeigen);
+}
+
+// The cost-curve window for the zone or country, day type and start the table was computed
+// for; ticked are the row's provider, when one was clicked, and the table's four cheapest.
+void TForm1::KostenverlaufZeigen(bool internet, int anbieter) {
+    if (Fenster.KeineDaten)
+        return;
+    TKostenverlaufStart start;
+    for (int i = 0; i < cbxTarif->count(); ++i)
+        start.Zonen << cbxTarif->itemText(i);
+    start.Tarifbereich = std::max(cbxTarif->currentIndex(), 0);
+    start.Land = cbAusland->isChecked() ? cbxAusland->currentIndex() : -1;
+    start.Tag = Parameter.Tag;
+    start.Zeit = cbEchtzeit->isChecked() ? Umgebung.Uhr->Jetzt().ZeitText()
+                                         : std::to_string(cbxUhrzeit->currentIndex()) + ":00:00";
+    start.Dauer = Parameter.Dauer;
+    if (anbieter >= 0)
+        start.Anbieter.push_back(anbieter);
+    // The table may be sorted by another column: the cheapest by their cost.
+    std::vector<TTabellenZeile> zeilen = sgTabelle->Zeilen();
+    std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) {
+        return StrToFloat(a.Kosten) < StrToFloat(b.Kosten);
+    });
+    constexpr std::size_t Guenstigste = 4;
+    for (std::size_t r = 0; r < std::min(zeilen.size(), Guenstigste); ++r)
+        if (zeilen[r].Internet == internet &&
+            std::find(start.Anbieter.begin(), start.Anbieter.end(), zeilen[r].Anbieter) ==
+                start.Anbieter.end())
+            start.Anbieter.push_back(zeilen[r].Anbieter);
+    auto* fenster =
+        new TfrmKostenverlauf(this, start, Datenbestand, *Umgebung.Uhr, *Umgebung.Dialoge);
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->show();
 }
 
 void TForm1::FormCreate() {

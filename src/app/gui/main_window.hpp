@@ -120,6 +120,7 @@ private:
     void pmiAnbieterabwhlenClick(bool internet, int anbieter);
     void pmiAlleAnbieterClick();
     void pmiHomepageClick(bool internet, int anbieter);
+    void KostenverlaufZeigen(bool internet, int anbieter);
     void mmiTarifauswertungClick();
     void btnDefaultClick();
     void cbxTelefonChange();

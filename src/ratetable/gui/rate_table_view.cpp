@@ -84,6 +84,9 @@ void TTarifTabelle::PopupMenueAufbauen() {
     pmiKurzinformationen = eintrag("&Kurzinformationen", "pmiKurzinformationen");
     pmiKurzinformationen->setEnabled(false);
     pmiHomepage = eintrag("Anbieter-&Homepage anzeigen", "pmiHomepage");
+    pmiVergleichen = eintrag("Mit den Günstigsten vergleichen", "pmiVergleichen");
+    connect(pmiVergleichen, &QAction::triggered, this,
+            [this] { FuerZeileUnterMaus(&TTarifTabelle::MitGuenstigstenVergleichen); });
     connect(pmiAnbieterabwhlen, &QAction::triggered, this,
             [this] { FuerZeileUnterMaus(&TTarifTabelle::AnbieterAbwaehlen); });
     connect(pmiAlleAnbieter, &QAction::triggered, this, &TTarifTabelle::AlleAnbieterAnzeigen);

@@ -28,6 +28,7 @@ signals:
     void AlleAnbieterAnzeigen();
     void KurzinformationenAnzeigen(bool internet, int anbieter);
     void HomepageAnzeigen(bool internet, int anbieter);
+    void MitGuenstigstenVergleichen(bool internet, int anbieter);
 
 protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
@@ -52,6 +53,7 @@ private:
     QAction* pmiAlleAnbieter;
     QAction* pmiKurzinformationen;
     QAction* pmiHomepage;
+    QAction* pmiVergleichen;
 };
 
 } // namespace brisomat
