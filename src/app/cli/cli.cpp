@@ -5,6 +5,7 @@
 #include "data/convert.hpp"
 #include "data/text.hpp"
 #include "settings/provider_selection.hpp"
+#include "tariff/compiled_tariff.hpp"
 
 #include <algorithm>
 #include <array>
@@ -20,8 +21,10 @@ TKontext::TKontext(std::string datenOrdner, std::optional<std::string> iniPfad,
       IniDatei(std::make_unique<TIniDatei>(iniPfad.value_or(""))) {}
 
 TDatenbestand& TKontext::Daten() {
-    if (!Datenbestand)
+    if (!Datenbestand) {
         Datenbestand = DatenbestandLaden(Datenordner + AnbieterDatei, *UhrQuelle);
+        DatenbestandUebersetzen(*Datenbestand);
+    }
     return *Datenbestand;
 }
 
