@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string_view>
 
 namespace brisomat {
@@ -44,13 +45,19 @@ const TTarifwerte* Uebersetzt(const TAnbieterDaten& rec) {
     return werte && werte->Zeilen.size() == rec.Tarife.size() ? werte : nullptr;
 }
 
+// Numbers read for one call from a record or table that carries none; held on the heap,
+// so that the compiled path keeps a small frame.
+template <class T> using TGelesen = std::unique_ptr<const T>;
+
 // Tariff line `index` as numbers: the compiled one, or read now into `gelesen`.
-const TZeilenwerte& Zeilenwerte(const TAnbieterDaten& rec, int index, TZeilenwerte& gelesen) {
+const TZeilenwerte& Zeilenwerte(const TAnbieterDaten& rec, int index,
+                                TGelesen<TZeilenwerte>& gelesen) {
     Tarifzeile(rec, index);
     if (const TTarifwerte* werte = Uebersetzt(rec))
         return werte->Zeilen[static_cast<std::size_t>(index)];
-    gelesen = ZeileUebersetzen(rec, static_cast<std::size_t>(index));
-    return gelesen;
+    gelesen = std::make_unique<const TZeilenwerte>(
+        ZeileUebersetzen(rec, static_cast<std::size_t>(index)));
+    return *gelesen;
 }
 
 // AufVielfaches for the seconds of a call; a result beyond the integer range is no call.
@@ -105,6 +112,46 @@ struct TTagesTabelle {
     }
 };
 
+// Today's weekday, read from the clock when a rule first asks for it: only the Sunday
+// table and a call past midnight do.
+class TWochentag {
+public:
+    explicit TWochentag(const IUhr& uhr) : Uhr(uhr) {}
+    int operator()() const {
+        if (Tag < 0)
+            Tag = Uhr.Jetzt().Wochentag();
+        return Tag;
+    }
+
+private:
+    const IUhr& Uhr;
+    mutable int Tag = -1;
+};
+
+// A time text in its plain form "H:MM:SS" or "HH:MM:SS": its hour and the seconds to the
+// end of that hour, as StundeAusZeit and RestSekunden read them. Any other text is left
+// to those readers, which raise their errors when the call reaches them.
+struct TUhrzeit {
+    bool Einfach = false;
+    int Stunde = 0;
+    int Rest = 0;
+};
+
+TUhrzeit UhrzeitLesen(const std::string& zeit) {
+    const auto ziffer = [&](std::size_t i) { return zeit[i] >= '0' && zeit[i] <= '9'; };
+    const auto zahl = [&](std::size_t i) { return (zeit[i] - '0') * 10 + (zeit[i + 1] - '0'); };
+    const std::size_t h = zeit.size() == 7 ? 1 : zeit.size() == 8 ? 2 : 0;
+    if (h == 0 || zeit[h] != ':' || zeit[h + 3] != ':')
+        return {};
+    for (const std::size_t i : {std::size_t{0}, h - 1, h + 1, h + 2, h + 4, h + 5})
+        if (!ziffer(i))
+            return {};
+    const int rest = SekundenProStunde - zahl(h + 4) - 60 * zahl(h + 1);
+    if (rest < 1)
+        return {}; // beyond the hour: RestSekunden says so
+    return {true, h == 1 ? zeit[0] - '0' : zahl(0), rest};
+}
+
 // The Takt code with its whole numbers F and N as the stretches are charged.
 struct TGanzTakt {
     const TTakt& Takt;
@@ -126,12 +173,12 @@ TGanzTakt TaktAusland(const TTakt& takt) {
 
 // The next hour; after 23 comes 0, and from then on the working-day table applies when
 // today is Sunday to Thursday (tomorrow a working day). The Sunday flag stays.
-int NaechsteStunde(int stunde, TTagesTabelle& tabelle, int wochentagHeute) {
+int NaechsteStunde(int stunde, TTagesTabelle& tabelle, const TWochentag& heute) {
     ++stunde;
     if (stunde == StundenProTag) {
         stunde = 0;
-        tabelle.Werktag =
-            wochentagHeute >= WochentagSonntag && wochentagHeute <= WochentagDonnerstag;
+        const int wochentag = heute();
+        tabelle.Werktag = wochentag >= WochentagSonntag && wochentag <= WochentagDonnerstag;
     }
     return stunde;
 }
@@ -141,15 +188,16 @@ int NaechsteStunde(int stunde, TTagesTabelle& tabelle, int wochentagHeute) {
 // later hour is charged as two stretches, 3600 − T and T seconds, each rounded to N and to
 // the first block on its own.
 double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzTakt& takt,
-                 TTagesTabelle tabelle, int wochentagHeute) {
-    int stunde = StundeAusZeit(zeit);
+                 TTagesTabelle tabelle, const TWochentag& heute) {
+    const TUhrzeit uhrzeit = UhrzeitLesen(zeit);
+    int stunde = uhrzeit.Einfach ? uhrzeit.Stunde : StundeAusZeit(zeit);
     std::int64_t ohneErstenBlock = dauer;
     if (takt.F != takt.N) {
         kosten += ErsterBlock(takt.F, tabelle.Preis(stunde));
         ohneErstenBlock = std::max<std::int64_t>(dauer, takt.F) - takt.F;
     }
     int rest = AufTakt(ohneErstenBlock, takt.N);
-    int strecke = AufTakt(RestSekunden(zeit), takt.N);
+    int strecke = AufTakt(uhrzeit.Einfach ? uhrzeit.Rest : RestSekunden(zeit), takt.N);
     while (rest > 0) {
         if (rest < strecke)
             strecke = rest;
@@ -157,7 +205,7 @@ double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzT
         rest -= strecke;
         if (rest <= 0)
             break;
-        stunde = NaechsteStunde(stunde, tabelle, wochentagHeute);
+        stunde = NaechsteStunde(stunde, tabelle, heute);
         const int zweite = rest > SekundenProStunde ? SekundenProStunde - strecke : rest;
         kosten += TaktKosten(zweite, takt.Takt, tabelle.Preis(stunde));
         rest -= zweite;
@@ -183,37 +231,18 @@ std::int64_t ZonenZeile(const std::string& zone, const TAnbieterDaten& rec,
     return zeile;
 }
 
-// The key of line i, compiled or read now into `gelesen`.
-const TKennung& Kennung(const TAusland& ausland, const TLaenderwerte* werte, std::int64_t i,
-                        TKennung& gelesen) {
-    const std::string& zeile = Landeszeile(ausland, i);
-    if (werte)
-        return werte->Zeilen[static_cast<std::size_t>(i)].Kennung;
-    gelesen = KennungLesen(zeile);
-    return gelesen;
-}
-
 // The provider's line for a country: its line among the lines that follow the country
 // line, in ascending provider number; without one, the zone default. The lines end at the
-// next country line, also right after the country's own line. The stream's last line is
-// never examined.
-std::int64_t Landestarif(const TLand& land, const TAnbieterDaten& rec, const TAusland& ausland,
-                         const TLaenderwerte* werte, std::int64_t zonenzeile) {
-    const auto letzte = static_cast<std::int64_t>(ausland.Zeilen.size()) - 1;
-    std::int64_t i = static_cast<std::int64_t>(land.Zeile) + 1;
-    TKennung gelesen;
-    const TKennung* kennung = &Kennung(ausland, werte, i, gelesen);
-    while (i < letzte && !kennung->Ende) {
-        if (kennung->Lang)
-            break;
-        const auto nummer = static_cast<std::int64_t>(kennung->Nummer());
-        if (nummer == rec.Nummer)
-            return i;
-        if (nummer > rec.Nummer)
-            break;
-        ++i;
-        kennung = &Kennung(ausland, werte, i, gelesen);
-    }
+// next country line, also right after the country's own line.
+std::int64_t Landestarif(const TLandsuche& suche, const TAnbieterDaten& rec,
+                         const TAusland& ausland, std::int64_t zonenzeile) {
+    if (!suche.Vorhanden)
+        Landeszeile(ausland, suche.Anfang); // raises: the country line is the last one
+    for (std::size_t k = 0; k < suche.Nummern.size(); ++k)
+        if (suche.Nummern[k] >= rec.Nummer)
+            return suche.Nummern[k] == rec.Nummer ? suche.Anfang + static_cast<std::int64_t>(k)
+                                                  : zonenzeile;
+    suche.Abbruch();
     return zonenzeile;
 }
 
@@ -245,16 +274,16 @@ double TaktKosten(int sekunden, const std::string& takt, double preis) {
 
 double KostenInland(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
                     const IUhr& uhr) {
-    TZeilenwerte gelesen;
+    TGelesen<TZeilenwerte> gelesen;
     const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
-    const int wochentagHeute = uhr.Jetzt().Wochentag();
+    const TWochentag heute(uhr);
     const TTagesTabelle tabelle{zeile.Werktag, zeile.Wochenende,
                                 zeile.MitSonntag ? &zeile.Sonntag : nullptr,
                                 par.Tag == TagWerktag,
-                                par.Tag == TagSonntag && wochentagHeute == WochentagSonntag};
+                                par.Tag == TagSonntag && heute() == WochentagSonntag};
     const double entgelt = zeile.EntgeltInland[par.Tag == TagWerktag ? 0 : 1]();
     const TGanzTakt takt = TaktInland(zeile.Takt, rec.Netzvorwahl);
-    return Endlich(Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, wochentagHeute));
+    return Endlich(Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, heute));
 }
 
 std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const TAusland& ausland,
@@ -265,36 +294,42 @@ std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const
 double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
                      const TAusland& ausland, int festnetzAnzahl, const IUhr& uhr) {
     const TLand& land = Eintrag(ausland.Laender, par.Land, "Country");
-    const TLaenderwerte* werte =
-        ausland.Werte && ausland.Werte->Zeilen.size() == ausland.Zeilen.size()
-            ? ausland.Werte.get()
-            : nullptr;
+    const TLaenderwerte* werte = ausland.Werte &&
+                                         ausland.Werte->Zeilen.size() == ausland.Zeilen.size() &&
+                                         ausland.Werte->Suchen.size() == ausland.Laender.size()
+                                     ? ausland.Werte.get()
+                                     : nullptr;
     const std::int64_t zonenzeile = ZonenZeile(land.Zone, rec, ausland, festnetzAnzahl);
-    const auto i = static_cast<std::size_t>(Landestarif(land, rec, ausland, werte, zonenzeile));
-    TLandeszeile gelesen;
+    TGelesen<TLandsuche> suche;
     if (!werte)
-        gelesen = LandeszeileUebersetzen(ausland.Zeilen[i]);
-    const TLandeszeile& zeile = werte ? werte->Zeilen[i] : gelesen;
+        suche = std::make_unique<const TLandsuche>(LandsucheUebersetzen(ausland, land));
+    const auto i = static_cast<std::size_t>(Landestarif(
+        werte ? werte->Suchen[static_cast<std::size_t>(par.Land)] : *suche, rec, ausland,
+        zonenzeile));
+    TGelesen<TLandeszeile> gelesen;
+    if (!werte)
+        gelesen = std::make_unique<const TLandeszeile>(LandeszeileUebersetzen(ausland.Zeilen[i]));
+    const TLandeszeile& zeile = werte ? werte->Zeilen[i] : *gelesen;
     // The country's own Takt code becomes the provider's AuslandTakt; without one the
     // provider's AuslandTakt applies.
-    TTakt eigenerTakt;
+    TGelesen<TTakt> eigenerTakt;
     const TTakt* takt = &zeile.Takt;
     if (zeile.MitTakt) {
         rec.AuslandTakt = zeile.Takt.Text;
     } else if (rec.Tarifwerte && rec.Tarifwerte->AuslandTakt.Text == rec.AuslandTakt) {
         takt = &rec.Tarifwerte->AuslandTakt;
     } else {
-        eigenerTakt = TaktLesen(rec.AuslandTakt);
-        takt = &eigenerTakt;
+        eigenerTakt = std::make_unique<const TTakt>(TaktLesen(rec.AuslandTakt));
+        takt = eigenerTakt.get();
     }
     // One band string for every day: the day type plays no part, and no fee.
     const TTagesTabelle tabelle{zeile.Band, zeile.Band, nullptr, true, false};
     const TGanzTakt ganz = TaktAusland(*takt);
-    return Endlich(Abrechnen(0, zeit, par.Dauer, ganz, tabelle, uhr.Jetzt().Wochentag()));
+    return Endlich(Abrechnen(0, zeit, par.Dauer, ganz, tabelle, TWochentag(uhr)));
 }
 
 double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
-    TZeilenwerte gelesen;
+    TGelesen<TZeilenwerte> gelesen;
     const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
     const TBand& band = par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende;
     const double preis = band.Preis(par.Stunde);

@@ -266,6 +266,25 @@ TLandeszeile LandeszeileUebersetzen(const std::string& zeile) {
     return w;
 }
 
+TLandsuche LandsucheUebersetzen(const TAusland& ausland, const TLand& land) {
+    TLandsuche suche;
+    suche.Anfang = static_cast<std::int64_t>(land.Zeile) + 1;
+    const auto zeilen = static_cast<std::int64_t>(ausland.Zeilen.size());
+    suche.Vorhanden = suche.Anfang >= 0 && suche.Anfang < zeilen;
+    // The stream's last line is never examined.
+    for (std::int64_t i = suche.Anfang; suche.Vorhanden && i < zeilen - 1; ++i) {
+        const TKennung kennung = KennungLesen(ausland.Zeilen[static_cast<std::size_t>(i)]);
+        if (kennung.Ende || kennung.Lang)
+            break;
+        if (!kennung.Nummer.Gelesen()) {
+            suche.Abbruch = kennung.Nummer;
+            break;
+        }
+        suche.Nummern.push_back(static_cast<std::int64_t>(kennung.Nummer.Wert));
+    }
+    return suche;
+}
+
 std::shared_ptr<const TTarifwerte> TarifeUebersetzen(const TAnbieterDaten& rec) {
     auto werte = std::make_shared<TTarifwerte>();
     werte->Zeilen.reserve(rec.Tarife.size());
@@ -280,6 +299,9 @@ std::shared_ptr<const TLaenderwerte> LaenderUebersetzen(const TAusland& ausland)
     werte->Zeilen.reserve(ausland.Zeilen.size());
     for (const std::string& zeile : ausland.Zeilen)
         werte->Zeilen.push_back(LandeszeileUebersetzen(zeile));
+    werte->Suchen.reserve(ausland.Laender.size());
+    for (const TLand& land : ausland.Laender)
+        werte->Suchen.push_back(LandsucheUebersetzen(ausland, land));
     return werte;
 }
 

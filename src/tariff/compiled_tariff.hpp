@@ -116,8 +116,20 @@ struct TLandeszeile {
     TTakt Takt;
 };
 
+// Where the search for a provider's own line in a country's lines ends: the provider
+// numbers of the lines that follow the country line, in stream order, up to the first line
+// that ends the search (the next country's line, "00", the stream's last line) or whose key
+// is no number (`Abbruch` then fails).
+struct TLandsuche {
+    std::int64_t Anfang = 0; // the line after the country line
+    bool Vorhanden = false;  // that line exists
+    std::vector<std::int64_t> Nummern;
+    TZahl Abbruch;
+};
+
 struct TLaenderwerte {
     std::vector<TLandeszeile> Zeilen;
+    std::vector<TLandsuche> Suchen; // by country, as in `TAusland::Laender`
 };
 
 // Readers of single texts; a text that is not a number gives a failing number.
@@ -126,6 +138,7 @@ TTakt TaktLesen(const std::string& takt);
 TZeilenwerte ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index);
 TKennung KennungLesen(const std::string& zeile);
 TLandeszeile LandeszeileUebersetzen(const std::string& zeile);
+TLandsuche LandsucheUebersetzen(const TAusland& ausland, const TLand& land);
 
 // The provider's tariff lines and AuslandTakt as numbers; the record keeps them in
 // `Tarifwerte`. Whoever changes `Tarife` afterwards compiles the record again.

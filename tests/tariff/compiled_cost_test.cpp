@@ -78,11 +78,12 @@ void InlandVergleichen(const TAnbieter& liste) {
                                       text)
                                 << rec.Name.str() << " line " << tarifindex << " Tag " << tag
                                 << " at " << zeit << " for " << dauer << " s";
-                            if (uhr == Uhren[0])
+                            if (uhr == Uhren[0]) {
                                 EXPECT_EQ(
                                     Ausfuehren([&] { return KostenInland(zeit, par, roh, *uhr); }),
                                     text)
                                     << rec.Name.str() << " uncompiled";
+                            }
                         }
                     // The hourly cost, and the hours it reports as unchanged.
                     const std::uint32_t wechsel = StundenwechselStunde(rec, par);
