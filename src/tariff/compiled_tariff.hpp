@@ -53,13 +53,13 @@ struct TBandstufe {
 // band whose end hour is greater than h. The last band read is where the text ran out (or
 // an end hour was no number): its end hour fails.
 struct TBand {
-    std::vector<TBandstufe> Stufen;
-    // The answer for each hour 0 to 23, where it is a number.
-    std::array<double, StundenProTag> Stunden{};
     // Bit h: hour h raises an error (found by walking the bands).
     std::uint32_t Fehlerstunden = 0;
     // Bit h (1 to 23): hour h does not answer exactly as hour h − 1 does.
     std::uint32_t Wechsel = 0;
+    // The answer for each hour 0 to 23, where it is a number.
+    std::array<double, StundenProTag> Stunden{};
+    std::vector<TBandstufe> Stufen;
 
     // The value for any hour, as the text reader finds it; fails as it fails.
     double Preis(int stunde) const {
@@ -72,25 +72,25 @@ struct TBand {
 
 // A Takt code "F#N" and the numbers the cost rules read from it.
 struct TTakt {
-    std::string Text; // named in the messages of the time-unit and block rules
-    TZahl F;          // both as decimal numbers: "0#0.12" gives the unit price as N
+    TZahl F; // both as decimal numbers: "0#0.12" gives the unit price as N
     TZahl N;
-    TZahl Block;      // N rounded to a whole block length; fails beyond the integer range
-    TZahl FGanz;      // the whole numbers before and after "#", for the stretches of a call
+    TZahl Block; // N rounded to a whole block length; fails beyond the integer range
+    TZahl FGanz; // the whole numbers before and after "#", for the stretches of a call
     TZahl NGanz;
+    std::string Text; // named in the messages of the time-unit and block rules
 };
 
 // One tariff line as numbers.
 struct TZeilenwerte {
     TTakt Takt;
-    TBand Werktag;
-    TBand Wochenende;
-    TBand Sonntag;
-    bool MitSonntag = false; // the Sunday band string is not empty
     // The fee of a domestic call: [0] when Tag is 0, [1] for any other day type.
     std::array<TZahl, 2> EntgeltInland;
     // The fee of the hourly cost: [0] when Tag is even, [1] when odd.
     std::array<TZahl, 2> EntgeltStunde;
+    bool MitSonntag = false; // the Sunday band string is not empty
+    TBand Werktag;
+    TBand Wochenende;
+    TBand Sonntag;
 };
 
 // A provider's tariff lines as numbers, by Tarifindex, and its AuslandTakt as loaded.
