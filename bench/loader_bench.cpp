@@ -1,10 +1,11 @@
-// Start-up load of the provider data file: the bundled sample, and a generated file with
+// Start-up load of the provider data file, its tariffs compiled: the bundled sample, and a generated file with
 // 1,000 providers and 250 countries. Reading the file's bytes alone is the baseline.
 #include "build_paths.hpp"
 #include "container/container_writer.hpp"
 #include "container/scrambler.hpp"
 #include "data/files.hpp"
 #include "data/loader.hpp"
+#include "tariff/compiled_tariff.hpp"
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
@@ -78,6 +79,7 @@ const std::string MusterPfad = std::string(BRISOMAT_SAMPLE_DIR) + "/Anbieter.dat
 void BM_Musterdaten_Laden(benchmark::State& state) {
     for (auto _ : state) {
         TDatenbestand d = DatenbestandLaden(MusterPfad, Heute);
+        DatenbestandUebersetzen(d);
         benchmark::DoNotOptimize(d);
     }
 }
@@ -93,6 +95,7 @@ void BM_Gross_1000Anbieter_250Laender_Laden(benchmark::State& state) {
     const std::string& pfad = GrossePfad();
     for (auto _ : state) {
         TDatenbestand d = DatenbestandLaden(pfad, Heute);
+        DatenbestandUebersetzen(d);
         if (d.Festnetz.Count() != 1000 || d.Laender.Laender.size() != 250)
             state.SkipWithError("generated file did not load");
         benchmark::DoNotOptimize(d);

@@ -2,6 +2,7 @@
 // pricing the same calls without building the table.
 #include "ratetable/rate_table.hpp"
 #include "tariff/call_cost.hpp"
+#include "tariff/compiled_tariff.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -26,6 +27,7 @@ TDatenbestand TausendAnbieter() {
     }
     TDatenbestand daten;
     daten.Festnetz = TFestnetzAnbieter(std::move(liste));
+    DatenbestandUebersetzen(daten); // as loading the data does
     return daten;
 }
 

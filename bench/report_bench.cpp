@@ -5,6 +5,7 @@
 #include "data/text.hpp"
 #include "report/evaluation.hpp"
 #include "report/report_formats.hpp"
+#include "tariff/compiled_tariff.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -46,6 +47,7 @@ TFestnetzAnbieter Anbieterliste() {
             rec.Tarife.push_back(Tarifzeile(nummer, k));
         rec.AuslandTakt = rec.Tarife[TarifindexFern].Takt;
         rec.Besonderheiten = std::string(400, 'x'); // records carry their notes when copied
+        rec.Tarifwerte = TarifeUebersetzen(rec);    // as loading the data does
         daten.push_back(std::move(rec));
     }
     return TFestnetzAnbieter(std::move(daten), "20261201");
@@ -69,6 +71,7 @@ TAusland Laenderliste() {
         a.Zeilen.push_back(Zweistellig(std::to_string(k)) + "#0024#0.0" + std::to_string(k % 90 + 10) +
                            "/1#1");
     a.Zeilen.push_back("Ende");
+    a.Werte = LaenderUebersetzen(a);
     return a;
 }
 

@@ -3,6 +3,7 @@
 #include "data/model.hpp"
 #include "data/text.hpp"
 #include "tariff/call_cost.hpp"
+#include "tariff/compiled_tariff.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -38,6 +39,8 @@ TAnbieterDaten Anbieter(int nummer) {
     for (int k = 0; k < TarifzeilenFestnetz; ++k)
         rec.Tarife.push_back(k == TarifindexInternet ? TTarife{} : Tarifzeile(nummer, k));
     rec.AuslandTakt = rec.Tarife[TarifindexFern].Takt;
+    // As loading the data does.
+    rec.Tarifwerte = TarifeUebersetzen(rec);
     return rec;
 }
 

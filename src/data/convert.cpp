@@ -1,9 +1,11 @@
 #include "data/convert.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <vector>
 
 namespace brisomat {
 namespace {
@@ -28,18 +30,6 @@ std::string IntegerMessage(const std::string& text) {
 
 std::string FloatMessage(const std::string& text) {
     return "'" + text + "' is not a valid floating point value";
-}
-
-// Adds one to the decimal digit string, carrying to the left; "999" becomes "1000".
-void IncrementDigits(std::string& digits) {
-    for (auto i = digits.size(); i-- > 0;) {
-        if (digits[i] != '9') {
-            ++digits[i];
-            return;
-        }
-        digits[i] = '0';
-    }
-    digits.insert(digits.begin(), '1');
 }
 
 } // namespace
@@ -153,44 +143,83 @@ std::string FormatBetrag(double value, int decimals, int integerDigits) {
     if (!std::isfinite(value))
         return "0";
     // Step 1: 15 significant digits, as "d.dddddddddddddde±x" (to_chars ignores the locale).
-    char buffer[64];
-    const auto written =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, 14);
-    const std::string scientific(buffer, written.ptr);
+    char scientific[32];
+    const char* const end =
+        std::to_chars(scientific, scientific + sizeof scientific, value,
+                      std::chars_format::scientific, 14)
+            .ptr;
     const bool negative = scientific[0] == '-';
-    const std::size_t ePos = scientific.find('e');
-    std::string digits;
-    for (std::size_t i = negative ? 1 : 0; i < ePos; ++i)
-        if (scientific[i] != '.')
-            digits += scientific[i];
-    const int exponent = std::atoi(scientific.c_str() + ePos + 1);
+    const char* const ePos = std::find(static_cast<const char*>(scientific), end, 'e');
+    char digits[16];
+    std::size_t digitCount = 0;
+    for (const char* c = scientific + (negative ? 1 : 0); c < ePos; ++c)
+        if (*c != '.')
+            digits[digitCount++] = *c;
+    int exponent = 0;
+    std::from_chars(ePos + (ePos[1] == '+' ? 2 : 1), end, exponent);
     // Step 2: n = the value × 10^decimals as a whole number, rounded half away from zero
     // on the first dropped digit. Digit k of `digits` has the place value 10^(exponent - k).
+    // n is built in place with one spare character in front for a carry; short amounts,
+    // all the program shows, need no allocation.
     const int keep = exponent + 1 + decimals;
-    std::string n;
-    if (keep <= 0) {
-        n = (keep == 0 && digits[0] >= '5') ? "1" : "0";
-    } else if (static_cast<std::size_t>(keep) >= digits.size()) {
-        n = digits + std::string(static_cast<std::size_t>(keep) - digits.size(), '0');
-    } else {
-        n = digits.substr(0, static_cast<std::size_t>(keep));
-        if (digits[static_cast<std::size_t>(keep)] >= '5')
-            IncrementDigits(n);
-    }
     const auto fractionDigits = static_cast<std::size_t>(decimals);
-    if (n.size() < fractionDigits + 1)
-        n.insert(0, fractionDigits + 1 - n.size(), '0');
-    std::string integerPart = n.substr(0, n.size() - fractionDigits);
-    const std::string fraction = n.substr(n.size() - fractionDigits);
-    while (integerPart.size() > 1 && integerPart[0] == '0')
-        integerPart.erase(0, 1);
-    if (static_cast<int>(integerPart.size()) < integerDigits)
-        integerPart.insert(0, static_cast<std::size_t>(integerDigits) - integerPart.size(), '0');
-    const bool zero = n.find_first_not_of('0') == std::string::npos;
-    std::string result = (negative && !zero) ? "-" : "";
-    result += integerPart;
-    if (decimals > 0)
-        result += "." + fraction;
+    const std::size_t places = static_cast<std::size_t>(std::max(keep, 1)) + 1;
+    char small[64];
+    std::vector<char> large(places > sizeof small ? places : 0);
+    char* n = (large.empty() ? small : large.data()) + 1;
+    std::size_t length = 0;
+    if (keep <= 0) {
+        n[length++] = (keep == 0 && digits[0] >= '5') ? '1' : '0';
+    } else if (static_cast<std::size_t>(keep) >= digitCount) {
+        std::copy(digits, digits + digitCount, n);
+        std::fill(n + digitCount, n + keep, '0');
+        length = static_cast<std::size_t>(keep);
+    } else {
+        length = static_cast<std::size_t>(keep);
+        std::copy(digits, digits + length, n);
+        if (digits[length] >= '5') {
+            // Add one, carrying to the left; "999" becomes "1000".
+            std::size_t i = length;
+            while (i > 0 && n[i - 1] == '9')
+                n[--i] = '0';
+            if (i > 0) {
+                ++n[i - 1];
+            } else {
+                *--n = '1';
+                ++length;
+            }
+        }
+    }
+    const bool zero = std::all_of(n, n + length, [](char c) { return c == '0'; });
+    // Zeros in front of n up to one integer digit; the integer part without its leading
+    // zeros, then padded to `integerDigits`.
+    const std::size_t padding = length < fractionDigits + 1 ? fractionDigits + 1 - length : 0;
+    const char* integerBegin = n;
+    const char* const integerEnd = padding > 0 ? n : n + (length - fractionDigits);
+    while (integerEnd - integerBegin > 1 && *integerBegin == '0')
+        ++integerBegin;
+    const auto integerLength =
+        std::max<std::size_t>(padding > 0 ? 1 : static_cast<std::size_t>(integerEnd - integerBegin), 1);
+    std::string result;
+    result.reserve(2 + std::max<std::size_t>(integerLength, std::max(integerDigits, 0)) +
+                   fractionDigits);
+    if (negative && !zero)
+        result += '-';
+    if (static_cast<int>(integerLength) < integerDigits)
+        result.append(static_cast<std::size_t>(integerDigits) - integerLength, '0');
+    if (padding > 0)
+        result += '0';
+    else
+        result.append(integerBegin, integerEnd);
+    if (decimals > 0) {
+        result += '.';
+        if (padding > 0) {
+            result.append(padding - 1, '0');
+            result.append(n, n + length);
+        } else {
+            result.append(n + (length - fractionDigits), n + length);
+        }
+    }
     return result;
 }
 

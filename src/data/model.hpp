@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,11 @@ struct TTarife {
     bool operator==(const TTarife&) const = default;
 };
 
+// The tariff lines and the country stream as numbers, made once after loading by the
+// tariff calculation (tariff/compiled_tariff.hpp), which alone knows their layout.
+struct TTarifwerte;
+struct TLaenderwerte;
+
 // Tariff lines of a fixed-network provider, by Tarifindex.
 inline constexpr int TarifzeilenFestnetz = 10;
 inline constexpr int TarifindexOrt = 9;
@@ -66,6 +72,9 @@ struct TAnbieterDaten {
     std::vector<TTarife> Tarife;
     bool Zusatzmerker = false;
     std::string AuslandTakt;
+    // `Tarife` and `AuslandTakt` as numbers; empty until compiled, and compiled again
+    // whenever they change.
+    std::shared_ptr<const TTarifwerte> Tarifwerte;
     bool Internet = false;
     // fixed network
     TKurzText<10> Netzvorwahl;
@@ -104,6 +113,9 @@ public:
     void SetAktuell(int i);
     int GetAktuell() const { return Aktuell; }
     bool IsAktiv(int i) const { return Daten.at(static_cast<std::size_t>(i)).Aktiv; }
+    void SetTarifwerte(int i, std::shared_ptr<const TTarifwerte> werte) {
+        Daten.at(static_cast<std::size_t>(i)).Tarifwerte = std::move(werte);
+    }
     void SetAktiv(int i, bool aktiv) { Daten.at(static_cast<std::size_t>(i)).Aktiv = aktiv; }
     bool IrgendeinerAktiv() const {
         return std::any_of(Daten.begin(), Daten.end(), [](const auto& d) { return d.Aktiv; });
@@ -141,6 +153,8 @@ struct TLand {
 struct TAusland {
     std::vector<TLand> Laender;
     std::vector<std::string> Zeilen;
+    // `Zeilen` as numbers; empty until compiled.
+    std::shared_ptr<const TLaenderwerte> Werte;
 };
 
 // Day types.

@@ -5,6 +5,7 @@
 #include "data/version.hpp"
 #include "ratetable/holidays.hpp"
 #include "tariff/call_cost.hpp"
+#include "tariff/tariff_fields.hpp"
 
 #include <algorithm>
 
@@ -14,17 +15,24 @@ namespace {
 constexpr int KostenStellen = 3;
 
 struct TSortierZeile {
-    TTabellenZeile Zeile;
-    double Betrag; // the cost text read back: equal when equal to three decimals
-    int Index;     // position in the provider list
+    double Betrag;     // the cost text read back: equal when equal to three decimals
+    int Index;         // position in the provider list
+    std::size_t Zeile; // the row, in the order the rows were made
 };
 
 // Cheapest first; of two equal costs the provider later in the list stands above, as if
 // each row were inserted before the first one of equal or greater cost.
-void Einsortieren(std::vector<TSortierZeile>& zeilen) {
-    std::sort(zeilen.begin(), zeilen.end(), [](const TSortierZeile& a, const TSortierZeile& b) {
-        return a.Betrag != b.Betrag ? a.Betrag < b.Betrag : a.Index > b.Index;
-    });
+std::vector<TTabellenZeile> Einsortieren(std::vector<TSortierZeile>& schluessel,
+                                         std::vector<TTabellenZeile>& zeilen) {
+    std::sort(schluessel.begin(), schluessel.end(),
+              [](const TSortierZeile& a, const TSortierZeile& b) {
+                  return a.Betrag != b.Betrag ? a.Betrag < b.Betrag : a.Index > b.Index;
+              });
+    std::vector<TTabellenZeile> sortiert;
+    sortiert.reserve(zeilen.size());
+    for (const TSortierZeile& s : schluessel)
+        sortiert.push_back(std::move(zeilen[s.Zeile]));
+    return sortiert;
 }
 
 // Zone list item to tariff line; an empty selection takes the item of the last line.
@@ -72,7 +80,8 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
         par.Echtzeit = false;
         return tabelle;
     }
-    std::vector<TSortierZeile> sortiert;
+    std::vector<TSortierZeile> schluessel;
+    std::vector<TTabellenZeile> zeilen;
     for (int i = 0; i < liste.Count(); ++i) {
         if (!liste.IsAktiv(i))
             continue;
@@ -96,20 +105,18 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
                                   rec.Tarife.at(static_cast<std::size_t>(par.Tarifindex)).Takt,
                                   par.Taktung);
             }
-            const std::string text = FormatBetrag(kosten, KostenStellen);
-            if (kosten > 0)
-                sortiert.push_back(
-                    {{internet ? AnzeigeName(rec) : rec.Name.str(), takt, text, internet, i},
-                     StrToFloat(text),
-                     i});
+            std::string text = FormatBetrag(kosten, KostenStellen);
+            if (kosten > 0) {
+                schluessel.push_back({Dezimalzahl(text), i, zeilen.size()});
+                zeilen.push_back({internet ? AnzeigeName(rec) : rec.Name.str(), std::move(takt),
+                                  std::move(text), internet, i});
+            }
         } catch (const EConvertError& e) {
             tabelle.Fehler.push_back(std::string(EConvertError::ClassName) + " bei " + rec.Name +
                                      ": " + e.what());
         }
     }
-    Einsortieren(sortiert);
-    for (auto& s : sortiert)
-        tabelle.Zeilen.push_back(std::move(s.Zeile));
+    tabelle.Zeilen = Einsortieren(schluessel, zeilen);
     return tabelle;
 }
 

@@ -10,7 +10,6 @@
 namespace brisomat {
 namespace {
 
-constexpr int StundenProTag = 24;
 constexpr int KostenStellen = 3;
 constexpr int KostenGanzeStellen = 3; // "000.139"
 constexpr int ZonenMobil[] = {3, 4, 5, 6};
@@ -152,6 +151,16 @@ TEndungen Endungen(const TFestnetzAnbieter& liste, int anbieterzahl, int tarifin
     return endungen;
 }
 
+// What the foreign cost reads of a provider record: its number and AuslandTakt, and their
+// compiled numbers. The rest of the record (notes, tariff texts) stays uncopied.
+TAnbieterDaten AuslandKopie(const TAnbieterDaten& rec) {
+    TAnbieterDaten kopie;
+    kopie.Nummer = rec.Nummer;
+    kopie.AuslandTakt = rec.AuslandTakt;
+    kopie.Tarifwerte = rec.Tarifwerte;
+    return kopie;
+}
+
 // The hour's costs of the selected providers. A cost of exactly 0 means no offer.
 // The hourly cost only reads the record; the foreign cost changes its record, so it gets a
 // copy of its own whose AuslandTakt is reset to the list's before every call.
@@ -171,8 +180,6 @@ std::vector<TKosten> StundeBerechnen(const TAuswertungsDaten& daten, const TPara
             betrag = KostenStunde(rec, par);
         } else {
             TAnbieterDaten& kopie = kopien[static_cast<std::size_t>(i)];
-            if (kopie.Tarife.empty())
-                kopie = daten.Festnetz.GetDaten(i);
             kopie.AuslandTakt = rec.AuslandTakt;
             betrag = KostenAusland(zeit, kopie, par, daten.Laender, daten.Festnetz.Count(),
                                    daten.Uhr);
@@ -181,6 +188,23 @@ std::vector<TKosten> StundeBerechnen(const TAuswertungsDaten& daten, const TPara
             kosten.push_back({betrag, i});
     }
     return kosten;
+}
+
+// The hours whose costs may differ from the hour before: those of the hourly costs of the
+// selected providers. The foreign cost follows a call into later hours: every hour.
+std::uint32_t Stundenwechsel(const TFestnetzAnbieter& liste, TParameter par, int anbieterzahl,
+                             TBerechnungsart art) {
+    if (art == TBerechnungsart::Internet)
+        return 0;
+    if (art == TBerechnungsart::Ausland)
+        return ~0U;
+    std::uint32_t wechsel = 0;
+    for (int i = 0; i < anbieterzahl; ++i) {
+        const TAnbieterDaten& rec = liste.Eintrag(i);
+        if (rec.Aktiv)
+            wechsel |= StundenwechselStunde(rec, par);
+    }
+    return wechsel;
 }
 
 // The hour folds into the last written one when its first lines, as many as the count, the
@@ -211,15 +235,21 @@ TAuswertungsliste Auswerten(const TAuswertungsDaten& daten, TParameter par, int 
     const TEndungen endungen = art == TBerechnungsart::Internet
                                    ? TEndungen{}
                                    : Endungen(daten.Festnetz, anbieterzahl, par.Tarifindex);
-    // One copy per provider for the whole block, made when first needed.
-    std::vector<TAnbieterDaten> kopien(
-        art == TBerechnungsart::Ausland ? static_cast<std::size_t>(anbieterzahl) : 0);
+    // One copy per provider for the whole block.
+    std::vector<TAnbieterDaten> kopien;
+    if (art == TBerechnungsart::Ausland)
+        for (int i = 0; i < anbieterzahl; ++i)
+            kopien.push_back(AuslandKopie(daten.Festnetz.Eintrag(i)));
+    const std::uint32_t wechsel = Stundenwechsel(daten.Festnetz, par, anbieterzahl, art);
     TAuswertungsliste ergebnis;
     std::vector<std::string> bezug;
+    std::vector<std::string> stunde;
     for (int h = 0; h < StundenProTag; ++h) {
         par.Stunde = h;
-        const std::vector<std::string> stunde =
-            ErsteZeilen(StundeBerechnen(daten, par, anbieterzahl, art, kopien), endungen, anzahl);
+        // An hour in which no provider's price changes ranks as the hour before it.
+        if (h == 0 || ((wechsel >> h) & 1U))
+            stunde = ErsteZeilen(StundeBerechnen(daten, par, anbieterzahl, art, kopien), endungen,
+                                 anzahl);
         if (h > 0 && StundeFaellt(stunde, bezug, anzahl))
             continue;
         bezug = stunde;

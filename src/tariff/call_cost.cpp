@@ -3,6 +3,7 @@
 
 #include "data/convert.hpp"
 #include "data/text.hpp"
+#include "tariff/compiled_tariff.hpp"
 #include "tariff/tariff_texts.hpp"
 
 #include <algorithm>
@@ -10,32 +11,18 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string_view>
 
 namespace brisomat {
 namespace {
 
 constexpr int SekundenProStunde = 3600;
-constexpr int StundenProTag = 24;
+constexpr std::uint32_t AlleStunden = (1U << StundenProTag) - 1;
 
 // The zone default blocks of the country stream, in this order.
 constexpr std::array<std::string_view, 6> Weltzonen{"Euro 1", "Euro 2", "Welt 1",
                                                     "Welt 2", "Welt 3", "Welt 4"};
-// The key of a provider line is the provider number, at most two digits; a longer key is
-// the dial code of the next country's line.
-constexpr std::size_t AnbieterkennungMaxLaenge = 2;
-// A key text the search for the provider's line stops at.
-constexpr const char* KennungEnde = "00";
-// A provider line may end with "/" and the country's own Takt code.
-constexpr char AuslandTaktTrenner = '/';
-// Cutting off "/" and the Takt code removes at most this many characters.
-constexpr std::size_t AuslandTaktMaxLaenge = 99;
-
-// Fee text "v#1": charged on working days; "v#2": charged on the other days.
-constexpr int EntgeltWerktags = 1;
-constexpr int EntgeltSonstTags = 2;
-// "v#0" is no fee text: the whole text is read as one number and fails.
-constexpr int EntgeltUngueltig = 0;
 
 template <class T>
 const T& Eintrag(const std::vector<T>& liste, std::int64_t index, const std::string& was) {
@@ -52,13 +39,25 @@ const std::string& Landeszeile(const TAusland& ausland, std::int64_t index) {
     return Eintrag(ausland.Zeilen, index, "Line");
 }
 
-// N of a Takt code as a block length: rounded, halves to the even neighbour.
-int Blocklaenge(double n, const std::string& takt) {
-    const double gerundet = std::nearbyint(n);
-    if (!(gerundet >= std::numeric_limits<int>::min() &&
-          gerundet <= std::numeric_limits<int>::max()))
-        throw EConvertError("'" + takt + "' is not a valid Takt code");
-    return static_cast<int>(gerundet);
+// The record's compiled numbers, when it carries them for these tariff lines.
+const TTarifwerte* Uebersetzt(const TAnbieterDaten& rec) {
+    const TTarifwerte* werte = rec.Tarifwerte.get();
+    return werte && werte->Zeilen.size() == rec.Tarife.size() ? werte : nullptr;
+}
+
+// Numbers read for one call from a record or table that carries none; held on the heap,
+// so that the compiled path keeps a small frame.
+template <class T> using TGelesen = std::unique_ptr<const T>;
+
+// Tariff line `index` as numbers: the compiled one, or read now into `gelesen`.
+const TZeilenwerte& Zeilenwerte(const TAnbieterDaten& rec, int index,
+                                TGelesen<TZeilenwerte>& gelesen) {
+    Tarifzeile(rec, index);
+    if (const TTarifwerte* werte = Uebersetzt(rec))
+        return werte->Zeilen[static_cast<std::size_t>(index)];
+    gelesen = std::make_unique<const TZeilenwerte>(
+        ZeileUebersetzen(rec, static_cast<std::size_t>(index)));
+    return *gelesen;
 }
 
 // AufVielfaches for the seconds of a call; a result beyond the integer range is no call.
@@ -76,59 +75,110 @@ double GestarteteEinheiten(int sekunden, double einheit) {
     return q == ganze ? ganze : ganze + 1;
 }
 
-// Block tariff: the seconds raised to a multiple of N, then to the first block F as the
-// least charge; s / 60 × price in this order.
-double Blockkosten(int sekunden, const TTaktWerte& werte, const std::string& takt, double preis) {
+// Block tariff: the seconds raised to a multiple of N (the block length), then to the
+// first block F as the least charge; s / 60 × price in this order.
+double Blockkosten(int sekunden, double f, double n, const TZahl& block, double preis) {
     double s = sekunden;
-    if (werte.N != 1)
-        s = AufTakt(sekunden, Blocklaenge(werte.N, takt));
-    if (werte.F != 1 && s != 0 && werte.F > s)
-        s = werte.F;
+    if (n != 1)
+        s = AufTakt(sekunden, static_cast<int>(block()));
+    if (f != 1 && s != 0 && f > s)
+        s = f;
     return s / 60 * preis;
+}
+
+// The first block of a call charged alone, as under the Takt code "F#F".
+double ErsterBlock(int f, double preis) {
+    if (f == 0)
+        return 0; // a time-unit code: no seconds, no units
+    const TZahl block{static_cast<double>(f), nullptr};
+    return Blockkosten(f, f, f, block, preis);
 }
 
 // Which band string prices an hour: working days, else the Sunday table when the Sunday
 // flag is set and the line has one, else the weekend table.
 struct TTagesTabelle {
-    const TTarife& Zeile;
+    const TBand& WerktagBand;
+    const TBand& WochenendBand;
+    const TBand* SonntagBand; // null when the line has none
     bool Werktag;
     bool Sonntag;
 
     double Preis(int stunde) const {
         if (Werktag)
-            return Minutenpreis(Zeile.Werktag, stunde);
-        if (Sonntag && !Zeile.Sonntag.empty())
-            return Minutenpreis(Zeile.Sonntag, stunde);
-        return Minutenpreis(Zeile.Wochenende, stunde);
+            return WerktagBand.Preis(stunde);
+        if (Sonntag && SonntagBand)
+            return SonntagBand->Preis(stunde);
+        return WochenendBand.Preis(stunde);
     }
 };
 
+// Today's weekday, read from the clock when a rule first asks for it: only the Sunday
+// table and a call past midnight do.
+class TWochentag {
+public:
+    explicit TWochentag(const IUhr& uhr) : Uhr(uhr) {}
+    int operator()() const {
+        if (Tag < 0)
+            Tag = Uhr.Jetzt().Wochentag();
+        return Tag;
+    }
+
+private:
+    const IUhr& Uhr;
+    mutable int Tag = -1;
+};
+
+// A time text in its plain form "H:MM:SS" or "HH:MM:SS": its hour and the seconds to the
+// end of that hour, as StundeAusZeit and RestSekunden read them. Any other text is left
+// to those readers, which raise their errors when the call reaches them.
+struct TUhrzeit {
+    bool Einfach = false;
+    int Stunde = 0;
+    int Rest = 0;
+};
+
+TUhrzeit UhrzeitLesen(const std::string& zeit) {
+    const auto ziffer = [&](std::size_t i) { return zeit[i] >= '0' && zeit[i] <= '9'; };
+    const auto zahl = [&](std::size_t i) { return (zeit[i] - '0') * 10 + (zeit[i + 1] - '0'); };
+    const std::size_t h = zeit.size() == 7 ? 1 : zeit.size() == 8 ? 2 : 0;
+    if (h == 0 || zeit[h] != ':' || zeit[h + 3] != ':')
+        return {};
+    for (const std::size_t i : {std::size_t{0}, h - 1, h + 1, h + 2, h + 4, h + 5})
+        if (!ziffer(i))
+            return {};
+    const int rest = SekundenProStunde - zahl(h + 4) - 60 * zahl(h + 1);
+    if (rest < 1)
+        return {}; // beyond the hour: RestSekunden says so
+    return {true, h == 1 ? zeit[0] - '0' : zahl(0), rest};
+}
+
 // The Takt code with its whole numbers F and N as the stretches are charged.
 struct TGanzTakt {
-    std::string Code;
+    const TTakt& Takt;
     int F = 0;
     int N = 0;
 };
 
-TGanzTakt TaktInland(const std::string& takt, const std::string& netzvorwahl) {
+TGanzTakt TaktInland(const TTakt& takt, const std::string& netzvorwahl) {
     // The time-unit provider's N is never read: its code may be "0#0.12".
-    const int f = Ganzzahl(FeldVor(takt, '#'));
-    const int n = netzvorwahl == NetzvorwahlZeittakt ? 0 : Ganzzahl(FeldNach(takt, '#'));
+    const int f = static_cast<int>(takt.FGanz());
+    const int n = netzvorwahl == NetzvorwahlZeittakt ? 0 : static_cast<int>(takt.NGanz());
     return {takt, f, n};
 }
 
-TGanzTakt TaktAusland(const std::string& takt) {
-    return {takt, Ganzzahl(FeldVor(takt, '#')), Ganzzahl(FeldNach(takt, '#'))};
+TGanzTakt TaktAusland(const TTakt& takt) {
+    const int f = static_cast<int>(takt.FGanz());
+    return {takt, f, static_cast<int>(takt.NGanz())};
 }
 
 // The next hour; after 23 comes 0, and from then on the working-day table applies when
 // today is Sunday to Thursday (tomorrow a working day). The Sunday flag stays.
-int NaechsteStunde(int stunde, TTagesTabelle& tabelle, int wochentagHeute) {
+int NaechsteStunde(int stunde, TTagesTabelle& tabelle, const TWochentag& heute) {
     ++stunde;
     if (stunde == StundenProTag) {
         stunde = 0;
-        tabelle.Werktag =
-            wochentagHeute >= WochentagSonntag && wochentagHeute <= WochentagDonnerstag;
+        const int wochentag = heute();
+        tabelle.Werktag = wochentag >= WochentagSonntag && wochentag <= WochentagDonnerstag;
     }
     return stunde;
 }
@@ -138,119 +188,62 @@ int NaechsteStunde(int stunde, TTagesTabelle& tabelle, int wochentagHeute) {
 // later hour is charged as two stretches, 3600 − T and T seconds, each rounded to N and to
 // the first block on its own.
 double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzTakt& takt,
-                 TTagesTabelle tabelle, int wochentagHeute) {
-    int stunde = StundeAusZeit(zeit);
+                 TTagesTabelle tabelle, const TWochentag& heute) {
+    const TUhrzeit uhrzeit = UhrzeitLesen(zeit);
+    int stunde = uhrzeit.Einfach ? uhrzeit.Stunde : StundeAusZeit(zeit);
     std::int64_t ohneErstenBlock = dauer;
     if (takt.F != takt.N) {
-        const std::string ersterBlock = std::to_string(takt.F) + "#" + std::to_string(takt.F);
-        kosten += TaktKosten(takt.F, ersterBlock, tabelle.Preis(stunde));
+        kosten += ErsterBlock(takt.F, tabelle.Preis(stunde));
         ohneErstenBlock = std::max<std::int64_t>(dauer, takt.F) - takt.F;
     }
     int rest = AufTakt(ohneErstenBlock, takt.N);
-    int strecke = AufTakt(RestSekunden(zeit), takt.N);
+    int strecke = AufTakt(uhrzeit.Einfach ? uhrzeit.Rest : RestSekunden(zeit), takt.N);
     while (rest > 0) {
         if (rest < strecke)
             strecke = rest;
-        kosten += TaktKosten(strecke, takt.Code, tabelle.Preis(stunde));
+        kosten += TaktKosten(strecke, takt.Takt, tabelle.Preis(stunde));
         rest -= strecke;
         if (rest <= 0)
             break;
-        stunde = NaechsteStunde(stunde, tabelle, wochentagHeute);
+        stunde = NaechsteStunde(stunde, tabelle, heute);
         const int zweite = rest > SekundenProStunde ? SekundenProStunde - strecke : rest;
-        kosten += TaktKosten(zweite, takt.Code, tabelle.Preis(stunde));
+        kosten += TaktKosten(zweite, takt.Takt, tabelle.Preis(stunde));
         rest -= zweite;
     }
     return kosten;
 }
 
-// Fee text of a domestic call: empty none; "v" always; "v#1" only when Tag is 0; "v#2"
-// only when Tag is not 0; "v#0" fails; any other number after "#" charges nothing.
-double EntgeltInland(std::string_view text, int tag) {
-    const std::string_view entgelt = text.empty() ? "0" : text;
-    if (entgelt.find('#') == std::string_view::npos)
-        return Dezimalzahl(entgelt);
-    switch (Ganzzahl(FeldNach(entgelt, '#'))) {
-    case EntgeltUngueltig:
-        return Dezimalzahl(entgelt);
-    case EntgeltWerktags:
-        return tag == TagWerktag ? Dezimalzahl(FeldVor(entgelt, '#')) : 0;
-    case EntgeltSonstTags:
-        return tag != TagWerktag ? Dezimalzahl(FeldVor(entgelt, '#')) : 0;
-    default:
-        return 0;
-    }
+// The line of the zone default for the provider: block z of the stream's first lines, one
+// line per fixed-network provider in provider-number order.
+std::int64_t ZonenZeile(const std::string& zone, const TAnbieterDaten& rec,
+                        const TAusland& ausland, int festnetzAnzahl) {
+    const auto it = std::find(Weltzonen.begin(), Weltzonen.end(), zone);
+    if (it == Weltzonen.end())
+        throw EConvertError("'" + zone + "' is not a valid zone");
+    const std::int64_t zonennummer = it - Weltzonen.begin();
+    // A provider number beyond any stream length has no zone default line.
+    if (rec.Nummer < std::numeric_limits<int>::min() ||
+        rec.Nummer > std::numeric_limits<int>::max())
+        throw EConvertError("Provider number " + std::to_string(rec.Nummer) +
+                            " has no zone default line");
+    const std::int64_t zeile = zonennummer * festnetzAnzahl + rec.Nummer - 1;
+    Landeszeile(ausland, zeile);
+    return zeile;
 }
 
-// An amount of the hourly cost's fee: a decimal comma reads as the point.
-double Betrag(std::string_view text) {
-    if (text.find(',') == std::string_view::npos)
-        return Dezimalzahl(text);
-    return Dezimalzahl(Dezimaltrenner(".", std::string(text)));
-}
-
-// Fee text of the hourly cost: as for a domestic call, but "v#1" is charged when Tag is
-// even (0 or 2) and "v#2" when it is odd.
-double EntgeltStunde(std::string_view text, int tag) {
-    if (text.find('#') == std::string_view::npos)
-        return text.empty() ? 0 : Betrag(text);
-    const bool gerade = (tag & 1) == 0;
-    switch (Ganzzahl(FeldNach(text, '#'))) {
-    case EntgeltUngueltig:
-        return Betrag(text);
-    case EntgeltWerktags:
-        return gerade ? Betrag(FeldVor(text, '#')) : 0;
-    case EntgeltSonstTags:
-        return gerade ? 0 : Betrag(FeldVor(text, '#'));
-    default:
-        return 0;
-    }
-}
-
-// The fee of the internet entry is the fee of the provider's only tariff line.
-const std::string& Entgelttext(const TAnbieterDaten& rec, const TTarife& zeile, int tarifindex) {
-    return tarifindex == TarifindexInternet ? Tarifzeile(rec, 0).Entgelt : zeile.Entgelt;
-}
-
-// The provider's band string for a country: its line among the lines that follow the
-// country line, in ascending provider number; without one, the zone default. The lines
-// end at the next country line, also right after the country's own line. The stream's
-// last line is never examined.
-std::string Landestarif(const TLand& land, const TAnbieterDaten& rec, const TAusland& ausland,
-                        const std::string& zonentarif) {
-    const auto letzte = static_cast<std::int64_t>(ausland.Zeilen.size()) - 1;
-    std::int64_t i = static_cast<std::int64_t>(land.Zeile) + 1;
-    std::string_view kennung = FeldVor(Landeszeile(ausland, i), '#');
-    while (i < letzte && kennung != KennungEnde) {
-        if (kennung.size() > AnbieterkennungMaxLaenge)
-            break;
-        const std::int64_t nummer = Ganzzahl(kennung);
-        if (nummer == rec.Nummer)
-            return ausland.Zeilen[static_cast<std::size_t>(i)] + "#";
-        if (nummer > rec.Nummer)
-            break;
-        ++i;
-        kennung = FeldVor(Landeszeile(ausland, i), '#');
-    }
-    return zonentarif;
-}
-
-// A band string ending "/F#N#" carries the country's Takt code: it is cut off (the "/"
-// and at most 99 characters after it), "#" is appended, and the code becomes the line's
-// Takt and the provider's AuslandTakt. Without it the line takes AuslandTakt.
-void AuslandTaktUebernehmen(TTarife& zeile, TAnbieterDaten& rec) {
-    const auto p = zeile.Werktag.find(AuslandTaktTrenner);
-    if (p == std::string::npos) {
-        zeile.Takt = rec.AuslandTakt;
-        return;
-    }
-    std::string takt = zeile.Werktag.substr(p + 1);
-    if (!takt.empty())
-        takt.pop_back();
-    zeile.Werktag.erase(p, AuslandTaktMaxLaenge);
-    zeile.Werktag += "#";
-    zeile.Wochenende = zeile.Werktag;
-    zeile.Takt = takt;
-    rec.AuslandTakt = takt;
+// The provider's line for a country: its line among the lines that follow the country
+// line, in ascending provider number; without one, the zone default. The lines end at the
+// next country line, also right after the country's own line.
+std::int64_t Landestarif(const TLandsuche& suche, const TAnbieterDaten& rec,
+                         const TAusland& ausland, std::int64_t zonenzeile) {
+    if (!suche.Vorhanden)
+        Landeszeile(ausland, suche.Anfang); // raises: the country line is the last one
+    for (std::size_t k = 0; k < suche.Nummern.size(); ++k)
+        if (suche.Nummern[k] >= rec.Nummer)
+            return suche.Nummern[k] == rec.Nummer ? suche.Anfang + static_cast<std::int64_t>(k)
+                                                  : zonenzeile;
+    suche.Abbruch();
+    return zonenzeile;
 }
 
 // A price like 1e308 times a duration is no amount: it would show as 0 and rank cheapest.
@@ -262,69 +255,101 @@ double Endlich(double kosten) {
 
 } // namespace
 
-double TaktKosten(int sekunden, const std::string& takt, double preis) {
-    const TTaktWerte werte = TaktWerte(takt);
-    if (werte.F != 0)
-        return Blockkosten(sekunden, werte, takt, preis);
+double TaktKosten(int sekunden, const TTakt& takt, double preis) {
+    const double f = takt.F();
+    const double n = takt.N();
+    if (f != 0)
+        return Blockkosten(sekunden, f, n, takt.Block, preis);
     // Time-unit tariff: the price is the unit length, N the price of one started unit.
     if (sekunden == 0)
         return 0;
     if (preis == 0)
-        throw EConvertError("'" + takt + "' has a unit length of 0");
-    return werte.N * GestarteteEinheiten(sekunden, preis);
+        throw EConvertError("'" + takt.Text + "' has a unit length of 0");
+    return n * GestarteteEinheiten(sekunden, preis);
+}
+
+double TaktKosten(int sekunden, const std::string& takt, double preis) {
+    return TaktKosten(sekunden, TaktLesen(takt), preis);
 }
 
 double KostenInland(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
                     const IUhr& uhr) {
-    const TTarife& zeile = Tarifzeile(rec, par.Tarifindex);
-    const int wochentagHeute = uhr.Jetzt().Wochentag();
-    const TTagesTabelle tabelle{zeile, par.Tag == TagWerktag,
-                                par.Tag == TagSonntag && wochentagHeute == WochentagSonntag};
-    const double entgelt = EntgeltInland(Entgelttext(rec, zeile, par.Tarifindex), par.Tag);
+    TGelesen<TZeilenwerte> gelesen;
+    const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
+    const TWochentag heute(uhr);
+    const TTagesTabelle tabelle{zeile.Werktag, zeile.Wochenende,
+                                zeile.MitSonntag ? &zeile.Sonntag : nullptr,
+                                par.Tag == TagWerktag,
+                                par.Tag == TagSonntag && heute() == WochentagSonntag};
+    const double entgelt = zeile.EntgeltInland[par.Tag == TagWerktag ? 0 : 1]();
     const TGanzTakt takt = TaktInland(zeile.Takt, rec.Netzvorwahl);
-    return Endlich(Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, wochentagHeute));
+    return Endlich(Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, heute));
 }
 
 std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const TAusland& ausland,
                        int festnetzAnzahl) {
-    const auto it = std::find(Weltzonen.begin(), Weltzonen.end(), zone);
-    if (it == Weltzonen.end())
-        throw EConvertError("'" + zone + "' is not a valid zone");
-    const std::int64_t zonennummer = it - Weltzonen.begin();
-    // A provider number beyond any stream length has no zone default line.
-    if (rec.Nummer < std::numeric_limits<int>::min() ||
-        rec.Nummer > std::numeric_limits<int>::max())
-        throw EConvertError("Provider number " + std::to_string(rec.Nummer) +
-                            " has no zone default line");
-    return Landeszeile(ausland, zonennummer * festnetzAnzahl + rec.Nummer - 1) + "#";
+    return Landeszeile(ausland, ZonenZeile(zone, rec, ausland, festnetzAnzahl)) + "#";
 }
 
 double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
                      const TAusland& ausland, int festnetzAnzahl, const IUhr& uhr) {
     const TLand& land = Eintrag(ausland.Laender, par.Land, "Country");
-    TTarife zeile;
-    const std::string zonentarif = ZonenTarif(land.Zone, rec, ausland, festnetzAnzahl);
-    zeile.Werktag = Landestarif(land, rec, ausland, zonentarif);
-    zeile.Wochenende = zeile.Werktag;
-    AuslandTaktUebernehmen(zeile, rec);
-    // Both tables hold the same band string: the day type plays no part, and no fee.
-    const TTagesTabelle tabelle{zeile, true, false};
-    return Endlich(
-        Abrechnen(0, zeit, par.Dauer, TaktAusland(zeile.Takt), tabelle, uhr.Jetzt().Wochentag()));
+    const TLaenderwerte* werte = ausland.Werte &&
+                                         ausland.Werte->Zeilen.size() == ausland.Zeilen.size() &&
+                                         ausland.Werte->Suchen.size() == ausland.Laender.size()
+                                     ? ausland.Werte.get()
+                                     : nullptr;
+    const std::int64_t zonenzeile = ZonenZeile(land.Zone, rec, ausland, festnetzAnzahl);
+    TGelesen<TLandsuche> suche;
+    if (!werte)
+        suche = std::make_unique<const TLandsuche>(LandsucheUebersetzen(ausland, land));
+    const auto i = static_cast<std::size_t>(Landestarif(
+        werte ? werte->Suchen[static_cast<std::size_t>(par.Land)] : *suche, rec, ausland,
+        zonenzeile));
+    TGelesen<TLandeszeile> gelesen;
+    if (!werte)
+        gelesen = std::make_unique<const TLandeszeile>(LandeszeileUebersetzen(ausland.Zeilen[i]));
+    const TLandeszeile& zeile = werte ? werte->Zeilen[i] : *gelesen;
+    // The country's own Takt code becomes the provider's AuslandTakt; without one the
+    // provider's AuslandTakt applies.
+    TGelesen<TTakt> eigenerTakt;
+    const TTakt* takt = &zeile.Takt;
+    if (zeile.MitTakt) {
+        rec.AuslandTakt = zeile.Takt.Text;
+    } else if (rec.Tarifwerte && rec.Tarifwerte->AuslandTakt.Text == rec.AuslandTakt) {
+        takt = &rec.Tarifwerte->AuslandTakt;
+    } else {
+        eigenerTakt = std::make_unique<const TTakt>(TaktLesen(rec.AuslandTakt));
+        takt = eigenerTakt.get();
+    }
+    // One band string for every day: the day type plays no part, and no fee.
+    const TTagesTabelle tabelle{zeile.Band, zeile.Band, nullptr, true, false};
+    const TGanzTakt ganz = TaktAusland(*takt);
+    return Endlich(Abrechnen(0, zeit, par.Dauer, ganz, tabelle, TWochentag(uhr)));
 }
 
 double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
-    const TTarife& zeile = Tarifzeile(rec, par.Tarifindex);
-    const std::string& band = par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende;
-    const double preis = Minutenpreis(band, par.Stunde);
-    const TTaktWerte werte = TaktWerte(zeile.Takt);
+    TGelesen<TZeilenwerte> gelesen;
+    const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
+    const TBand& band = par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende;
+    const double preis = band.Preis(par.Stunde);
+    const double f = zeile.Takt.F();
+    const double n = zeile.Takt.N();
     double kosten = 0;
-    if (werte.F != 0)
-        kosten = Blockkosten(par.Dauer, werte, zeile.Takt, preis);
+    if (f != 0)
+        kosten = Blockkosten(par.Dauer, f, n, zeile.Takt.Block, preis);
     else if (preis > 0)
-        kosten = werte.N * GestarteteEinheiten(par.Dauer, preis);
-    const double entgelt = EntgeltStunde(Entgelttext(rec, zeile, par.Tarifindex), par.Tag);
+        kosten = n * GestarteteEinheiten(par.Dauer, preis);
+    const double entgelt = zeile.EntgeltStunde[(par.Tag & 1) == 0 ? 0 : 1]();
     return Endlich(kosten >= 0 ? kosten + entgelt : kosten);
+}
+
+std::uint32_t StundenwechselStunde(const TAnbieterDaten& rec, const TParameter& par) {
+    const TTarifwerte* werte = Uebersetzt(rec);
+    if (!werte || par.Tarifindex < 0 || par.Tarifindex >= static_cast<int>(werte->Zeilen.size()))
+        return AlleStunden;
+    const TZeilenwerte& zeile = werte->Zeilen[static_cast<std::size_t>(par.Tarifindex)];
+    return (par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende).Wechsel;
 }
 
 } // namespace brisomat

@@ -5,12 +5,18 @@
 // A text in the tariff data that is not a number raises EConvertError; so does an index that
 // points outside the provider's tariff lines or the country table, and a time-unit tariff
 // whose unit length is 0. The rate table reports such a provider and goes on.
+//
+// The costs read the numbers compiled from the texts (tariff/compiled_tariff.hpp) when the
+// record and the country table carry them, as loaded data do after
+// `DatenbestandUebersetzen`; a record without them is read from its texts for the call.
 #pragma once
 
 #include "data/clock.hpp"
 #include "data/model.hpp"
+#include "tariff/compiled_tariff.hpp"
 #include "tariff/tariff_texts.hpp"
 
+#include <cstdint>
 #include <string>
 
 namespace brisomat {
@@ -37,5 +43,13 @@ double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParame
 
 // A domestic call starting at the full hour `par.Stunde`, charged in one piece.
 double KostenStunde(const TAnbieterDaten& rec, const TParameter& par);
+
+// The hours h (bit h, 1 to 23) for which `KostenStunde` with `Stunde` h may answer
+// otherwise than with h − 1, the rest of `par` unchanged: a loop over the hours prices
+// only these anew. Every hour when the record is not compiled.
+std::uint32_t StundenwechselStunde(const TAnbieterDaten& rec, const TParameter& par);
+
+// Euro for one stretch of seconds under a compiled Takt code at that price.
+double TaktKosten(int sekunden, const TTakt& takt, double preis);
 
 } // namespace brisomat

@@ -2,8 +2,10 @@
 
 #include "data/convert.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 namespace brisomat {
@@ -24,19 +26,31 @@ bool IstZiffer(char c) {
 
 } // namespace
 
-int Ganzzahl(std::string_view text) {
-    if (text.empty() || text.size() > GanzzahlMaxZiffern)
-        return StrToInt(std::string(text));
-    int wert = 0;
-    for (const char c : text) {
-        if (!IstZiffer(c))
-            return StrToInt(std::string(text));
-        wert = wert * 10 + (c - '0');
+bool GanzzahlVersuch(std::string_view text, int& wert) {
+    if (!text.empty() && text.size() <= GanzzahlMaxZiffern &&
+        std::all_of(text.begin(), text.end(), IstZiffer)) {
+        wert = 0;
+        for (const char c : text)
+            wert = wert * 10 + (c - '0');
+        return true;
     }
-    return wert;
+    // Signs, blanks, hex and long texts: the general reader's rules and range.
+    std::int64_t gross = 0;
+    if (!TryStrToInt64(std::string(text), gross) || gross < std::numeric_limits<int>::min() ||
+        gross > std::numeric_limits<int>::max())
+        return false;
+    wert = static_cast<int>(gross);
+    return true;
 }
 
-double Dezimalzahl(std::string_view text) {
+int Ganzzahl(std::string_view text) {
+    int wert = 0;
+    if (GanzzahlVersuch(text, wert))
+        return wert;
+    return StrToInt(std::string(text)); // raises the reader's message
+}
+
+bool DezimalzahlVersuch(std::string_view text, double& wert) {
     std::uint64_t ziffernwert = 0;
     int ziffern = 0;
     int nachkommastellen = -1; // -1: no point yet
@@ -49,16 +63,25 @@ double Dezimalzahl(std::string_view text) {
         } else if (c == '.' && nachkommastellen < 0) {
             nachkommastellen = 0;
         } else {
-            return StrToFloat(std::string(text));
+            return TryStrToFloat(std::string(text), wert);
         }
         if (ziffern > DezimalMaxZiffern)
-            return StrToFloat(std::string(text));
+            return TryStrToFloat(std::string(text), wert);
     }
     if (ziffern == 0)
-        return StrToFloat(std::string(text));
-    const auto wert = static_cast<double>(ziffernwert);
-    return nachkommastellen > 0 ? wert / Zehnerpotenzen[static_cast<std::size_t>(nachkommastellen)]
-                                : wert;
+        return TryStrToFloat(std::string(text), wert);
+    const auto zahl = static_cast<double>(ziffernwert);
+    wert = nachkommastellen > 0
+               ? zahl / Zehnerpotenzen[static_cast<std::size_t>(nachkommastellen)]
+               : zahl;
+    return true;
+}
+
+double Dezimalzahl(std::string_view text) {
+    double wert = 0;
+    if (DezimalzahlVersuch(text, wert))
+        return wert;
+    return StrToFloat(std::string(text)); // raises the reader's message
 }
 
 } // namespace brisomat

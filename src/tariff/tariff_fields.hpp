@@ -33,5 +33,9 @@ int Ganzzahl(std::string_view text);
 // A decimal number with "." as the point; EConvertError "'x' is not a valid floating
 // point value".
 double Dezimalzahl(std::string_view text);
+// The same readers without the error: false when the text is no such number. Reading a
+// whole data set this way raises nothing for the many texts that end a band string.
+bool GanzzahlVersuch(std::string_view text, int& wert);
+bool DezimalzahlVersuch(std::string_view text, double& wert);
 
 } // namespace brisomat

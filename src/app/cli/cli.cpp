@@ -6,6 +6,7 @@
 #include "data/text.hpp"
 #include "settings/options.hpp"
 #include "settings/provider_selection.hpp"
+#include "tariff/compiled_tariff.hpp"
 
 #include <algorithm>
 #include <array>
@@ -21,8 +22,10 @@ TKontext::TKontext(std::string datenOrdner, std::optional<std::string> iniPfad,
       IniDatei(std::make_unique<TIniDatei>(iniPfad.value_or(""))) {}
 
 TDatenbestand& TKontext::Daten() {
-    if (!Datenbestand)
+    if (!Datenbestand) {
         Datenbestand = DatenbestandLaden(DatenPfad(), *UhrQuelle);
+        DatenbestandUebersetzen(*Datenbestand);
+    }
     return *Datenbestand;
 }
 

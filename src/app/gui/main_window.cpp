@@ -15,6 +15,7 @@
 #include "controls/open_homepage.hpp"
 #include "report/gui/evaluation_dialog.hpp"
 #include "settings/options.hpp"
+#include "tariff/compiled_tariff.hpp"
 #include "update/gui/about_dialog.hpp"
 
 #include <QAbstractItemView>
@@ -361,6 +362,7 @@ void TForm1::FormCreate() {
     Datenverzeichnis = Ini->ReadString(Einstellung::Daten);
     const std::string datenOrdner = DatenverzeichnisBestimmen(*Ini, Umgebung.ProgrammOrdner);
     Datenbestand = DatenbestandLaden(datenOrdner + AnbieterDatei, *Umgebung.Uhr);
+    DatenbestandUebersetzen(Datenbestand);
     Fenster.KeineDaten = Datenbestand.KeineDaten();
     // Clock text, day type and hour start from now.
     stbPanel1->setText(QString::fromStdString(jetzt.ZeitTextLang()));

@@ -1,0 +1,316 @@
+#include "tariff/compiled_tariff.hpp"
+
+#include "data/convert.hpp"
+#include "data/text.hpp"
+#include "tariff/tariff_fields.hpp"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+namespace brisomat {
+namespace {
+
+constexpr char Feldtrenner = '#';
+
+// A band is "HHhh#": start hour HH, end hour hh (characters 3 and 4), then "#".
+constexpr std::size_t EndstundeAnfang = 2;
+constexpr std::size_t EndstundeLaenge = 2;
+constexpr std::size_t BandkopfLaenge = 5;
+
+// Fee text "v#1": charged on working days; "v#2": charged on the other days.
+constexpr int EntgeltWerktags = 1;
+constexpr int EntgeltSonstTags = 2;
+// "v#0" is no fee text: the whole text is read as one number and fails.
+constexpr int EntgeltUngueltig = 0;
+
+// The key of a provider line is the provider number, at most two digits; a longer key is
+// the dial code of the next country's line.
+constexpr std::size_t AnbieterkennungMaxLaenge = 2;
+// A key text the search for the provider's line stops at.
+constexpr std::string_view KennungEnde = "00";
+// A provider line may end with "/" and the country's own Takt code.
+constexpr char AuslandTaktTrenner = '/';
+// Cutting off "/" and the Takt code removes at most this many characters.
+constexpr std::size_t AuslandTaktMaxLaenge = 99;
+
+TZahl Fehlschlag(TLesefehler::TArt art, std::string_view text) {
+    return {0, std::make_shared<const TLesefehler>(TLesefehler{art, std::string(text)})};
+}
+
+TZahl GanzzahlLesen(std::string_view text) {
+    // The end of every band string reads an empty end hour: one shared failure for all.
+    static const TZahl leer = Fehlschlag(TLesefehler::TArt::Ganzzahl, "");
+    int wert = 0;
+    if (GanzzahlVersuch(text, wert))
+        return {static_cast<double>(wert), nullptr};
+    return text.empty() ? leer : Fehlschlag(TLesefehler::TArt::Ganzzahl, text);
+}
+
+TZahl DezimalzahlLesen(std::string_view text) {
+    double wert = 0;
+    if (DezimalzahlVersuch(text, wert))
+        return {wert, nullptr};
+    return Fehlschlag(TLesefehler::TArt::Dezimalzahl, text);
+}
+
+// Characters from a position, as many as there are up to the count.
+std::string_view Teil(std::string_view text, std::size_t anfang, std::size_t anzahl) {
+    return anfang >= text.size() ? std::string_view() : text.substr(anfang, anzahl);
+}
+
+// Walks the bands for an hour without raising: the band that answers it.
+const TBandstufe& Antwort(const TBand& band, int stunde) {
+    for (const TBandstufe& stufe : band.Stufen)
+        if (!stufe.Ende.Gelesen() || stunde < stufe.Ende.Wert)
+            return stufe;
+    return band.Stufen.back(); // not reached: the last band's end hour fails
+}
+
+bool GleicheAntwort(const TZahl& a, const TZahl& b) {
+    return a.Gelesen() && b.Gelesen() &&
+           std::bit_cast<std::uint64_t>(a.Wert) == std::bit_cast<std::uint64_t>(b.Wert);
+}
+
+// The hour table: each hour's number, or the bit that sends it to the walk.
+void StundenFuellen(TBand& band) {
+    TZahl vorige;
+    for (int h = 0; h < StundenProTag; ++h) {
+        const TBandstufe& stufe = Antwort(band, h);
+        const TZahl& zahl = stufe.Ende.Gelesen() ? stufe.Wert : stufe.Ende;
+        if (zahl.Gelesen())
+            band.Stunden[static_cast<std::size_t>(h)] = zahl.Wert;
+        else
+            band.Fehlerstunden |= 1U << h;
+        if (h > 0 && !GleicheAntwort(zahl, vorige))
+            band.Wechsel |= 1U << h;
+        vorige = zahl;
+    }
+}
+
+// N of a Takt code as a block length: rounded, halves to the even neighbour.
+TZahl Blocklaenge(const TZahl& n, const std::string& takt) {
+    if (!n.Gelesen())
+        return n;
+    const double gerundet = std::nearbyint(n.Wert);
+    if (!(gerundet >= std::numeric_limits<int>::min() &&
+          gerundet <= std::numeric_limits<int>::max()))
+        return Fehlschlag(TLesefehler::TArt::Takt, takt);
+    return {gerundet, nullptr};
+}
+
+// An amount of the hourly cost's fee: a decimal comma reads as the point.
+TZahl Betrag(std::string_view text) {
+    if (text.find(',') == std::string_view::npos)
+        return DezimalzahlLesen(text);
+    return DezimalzahlLesen(Dezimaltrenner(".", std::string(text)));
+}
+
+// The number after "#" of a fee text, which says on which days the fee applies.
+struct TEntgeltform {
+    std::string_view Betrag; // the text before "#"
+    TZahl Tage;
+};
+
+TEntgeltform Entgeltform(std::string_view text) {
+    return {FeldVor(text, Feldtrenner), GanzzahlLesen(FeldNach(text, Feldtrenner))};
+}
+
+// Fee text of a domestic call: empty none; "v" always; "v#1" only when Tag is 0; "v#2"
+// only when Tag is not 0; "v#0" fails; any other number after "#" charges nothing.
+TZahl EntgeltInland(std::string_view text, bool werktag) {
+    const std::string_view entgelt = text.empty() ? "0" : text;
+    if (entgelt.find(Feldtrenner) == std::string_view::npos)
+        return DezimalzahlLesen(entgelt);
+    const TEntgeltform form = Entgeltform(entgelt);
+    if (!form.Tage.Gelesen())
+        return form.Tage;
+    switch (static_cast<int>(form.Tage.Wert)) {
+    case EntgeltUngueltig:
+        return DezimalzahlLesen(entgelt);
+    case EntgeltWerktags:
+        return werktag ? DezimalzahlLesen(form.Betrag) : TZahl{};
+    case EntgeltSonstTags:
+        return werktag ? TZahl{} : DezimalzahlLesen(form.Betrag);
+    default:
+        return {};
+    }
+}
+
+// Fee text of the hourly cost: as for a domestic call, but "v#1" is charged when Tag is
+// even (0 or 2) and "v#2" when it is odd.
+TZahl EntgeltStunde(std::string_view text, bool gerade) {
+    if (text.find(Feldtrenner) == std::string_view::npos)
+        return text.empty() ? TZahl{} : Betrag(text);
+    const TEntgeltform form = Entgeltform(text);
+    if (!form.Tage.Gelesen())
+        return form.Tage;
+    switch (static_cast<int>(form.Tage.Wert)) {
+    case EntgeltUngueltig:
+        return Betrag(text);
+    case EntgeltWerktags:
+        return gerade ? Betrag(form.Betrag) : TZahl{};
+    case EntgeltSonstTags:
+        return gerade ? TZahl{} : Betrag(form.Betrag);
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+void TLesefehler::Melden() const {
+    switch (Art) {
+    case TArt::Ganzzahl:
+        Ganzzahl(Text);
+        break;
+    case TArt::Dezimalzahl:
+        Dezimalzahl(Text);
+        break;
+    case TArt::Takt:
+        break;
+    }
+    // A Takt code whose block length lies beyond the integer range; the readers above
+    // raise their own message for the text they failed on.
+    throw EConvertError("'" + Text + "' is not a valid Takt code");
+}
+
+double TBand::Gehen(int stunde) const {
+    for (const TBandstufe& stufe : Stufen)
+        if (stunde < stufe.Ende())
+            return stufe.Wert();
+    return 0; // not reached: the last band's end hour fails
+}
+
+TBand BandLesen(const std::string& band) {
+    // Identifier "#", then bands "HHhh#value#" up to the end hour that is no number: the
+    // empty one after the last band, or a damaged one.
+    TBand ergebnis;
+    std::string_view rest = FeldNach(band, Feldtrenner);
+    for (;;) {
+        TBandstufe stufe;
+        stufe.Ende = GanzzahlLesen(Teil(rest, EndstundeAnfang, EndstundeLaenge));
+        if (!stufe.Ende.Gelesen()) {
+            ergebnis.Stufen.push_back(std::move(stufe));
+            break;
+        }
+        rest.remove_prefix(std::min(rest.size(), BandkopfLaenge));
+        // The value is the text up to the next "#"; without one it is empty and the rest
+        // stays. An empty value is 0.
+        const std::size_t p = Trennerposition(rest, Feldtrenner);
+        const std::string_view wert = p == rest.size() ? std::string_view() : rest.substr(0, p);
+        rest = p == rest.size() ? rest : rest.substr(p + 1);
+        if (!wert.empty())
+            stufe.Wert = DezimalzahlLesen(wert);
+        ergebnis.Stufen.push_back(std::move(stufe));
+    }
+    StundenFuellen(ergebnis);
+    return ergebnis;
+}
+
+TTakt TaktLesen(const std::string& takt) {
+    TTakt t;
+    t.Text = takt;
+    const std::string_view vor = FeldVor(takt, Feldtrenner);
+    const std::string_view nach = FeldNach(takt, Feldtrenner);
+    t.F = DezimalzahlLesen(vor);
+    t.N = DezimalzahlLesen(nach);
+    t.Block = Blocklaenge(t.N, takt);
+    t.FGanz = GanzzahlLesen(vor);
+    t.NGanz = GanzzahlLesen(nach);
+    return t;
+}
+
+TZeilenwerte ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index) {
+    const TTarife& zeile = rec.Tarife.at(index);
+    // The fee of the internet entry is the fee of the provider's only tariff line.
+    const std::string& entgelt =
+        index == TarifindexInternet ? rec.Tarife.at(0).Entgelt : zeile.Entgelt;
+    TZeilenwerte w;
+    w.Takt = TaktLesen(zeile.Takt);
+    w.Werktag = BandLesen(zeile.Werktag);
+    w.Wochenende = BandLesen(zeile.Wochenende);
+    w.MitSonntag = !zeile.Sonntag.empty();
+    if (w.MitSonntag)
+        w.Sonntag = BandLesen(zeile.Sonntag);
+    w.EntgeltInland = {EntgeltInland(entgelt, true), EntgeltInland(entgelt, false)};
+    w.EntgeltStunde = {EntgeltStunde(entgelt, true), EntgeltStunde(entgelt, false)};
+    return w;
+}
+
+TKennung KennungLesen(const std::string& zeile) {
+    const std::string_view kennung = FeldVor(zeile, Feldtrenner);
+    return {kennung == KennungEnde, kennung.size() > AnbieterkennungMaxLaenge,
+            GanzzahlLesen(kennung)};
+}
+
+TLandeszeile LandeszeileUebersetzen(const std::string& zeile) {
+    // The band string is the line with "#" appended. A "/" in it starts the country's
+    // Takt code, which ends before that "#"; "/" and at most 99 characters after it are
+    // cut off and "#" is appended again.
+    TLandeszeile w;
+    w.Kennung = KennungLesen(zeile);
+    std::string band = zeile + Feldtrenner;
+    const auto p = band.find(AuslandTaktTrenner);
+    if (p != std::string::npos) {
+        std::string takt = band.substr(p + 1);
+        takt.pop_back();
+        band.erase(p, AuslandTaktMaxLaenge);
+        band += Feldtrenner;
+        w.MitTakt = true;
+        w.Takt = TaktLesen(takt);
+    }
+    w.Band = BandLesen(band);
+    return w;
+}
+
+TLandsuche LandsucheUebersetzen(const TAusland& ausland, const TLand& land) {
+    TLandsuche suche;
+    suche.Anfang = static_cast<std::int64_t>(land.Zeile) + 1;
+    const auto zeilen = static_cast<std::int64_t>(ausland.Zeilen.size());
+    suche.Vorhanden = suche.Anfang >= 0 && suche.Anfang < zeilen;
+    // The stream's last line is never examined.
+    for (std::int64_t i = suche.Anfang; suche.Vorhanden && i < zeilen - 1; ++i) {
+        const TKennung kennung = KennungLesen(ausland.Zeilen[static_cast<std::size_t>(i)]);
+        if (kennung.Ende || kennung.Lang)
+            break;
+        if (!kennung.Nummer.Gelesen()) {
+            suche.Abbruch = kennung.Nummer;
+            break;
+        }
+        suche.Nummern.push_back(static_cast<std::int64_t>(kennung.Nummer.Wert));
+    }
+    return suche;
+}
+
+std::shared_ptr<const TTarifwerte> TarifeUebersetzen(const TAnbieterDaten& rec) {
+    auto werte = std::make_shared<TTarifwerte>();
+    werte->Zeilen.reserve(rec.Tarife.size());
+    for (std::size_t i = 0; i < rec.Tarife.size(); ++i)
+        werte->Zeilen.push_back(ZeileUebersetzen(rec, i));
+    werte->AuslandTakt = TaktLesen(rec.AuslandTakt);
+    return werte;
+}
+
+std::shared_ptr<const TLaenderwerte> LaenderUebersetzen(const TAusland& ausland) {
+    auto werte = std::make_shared<TLaenderwerte>();
+    werte->Zeilen.reserve(ausland.Zeilen.size());
+    for (const std::string& zeile : ausland.Zeilen)
+        werte->Zeilen.push_back(LandeszeileUebersetzen(zeile));
+    werte->Suchen.reserve(ausland.Laender.size());
+    for (const TLand& land : ausland.Laender)
+        werte->Suchen.push_back(LandsucheUebersetzen(ausland, land));
+    return werte;
+}
+
+void DatenbestandUebersetzen(TDatenbestand& daten) {
+    for (TAnbieter* liste : {static_cast<TAnbieter*>(&daten.Festnetz),
+                             static_cast<TAnbieter*>(&daten.Internet)})
+        for (int i = 0; i < liste->Count(); ++i)
+            liste->SetTarifwerte(i, TarifeUebersetzen(liste->Eintrag(i)));
+    daten.Laender.Werte = LaenderUebersetzen(daten.Laender);
+}
+
+} // namespace brisomat

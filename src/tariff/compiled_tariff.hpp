@@ -1,0 +1,152 @@
+// The tariff texts read once: every band string, Takt code and fee text of a provider, and
+// every line of the country stream, turned into numbers when the data are loaded, so that
+// pricing a call reads no text.
+//
+// A text that is not a number is not an error of the data set: the conversion error it
+// raises is kept with the number (`TZahl`) and raised when a cost needs that number, with
+// the same message the text reader gives. A provider with a damaged band in one zone still
+// prices every other zone.
+#pragma once
+
+#include "data/loader.hpp"
+#include "data/model.hpp"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brisomat {
+
+inline constexpr int StundenProTag = 24;
+
+// Why a text gave no number: it is read again by the reader that failed, which raises its
+// own message, so compiled and text-reading costs fail alike.
+struct TLesefehler {
+    enum class TArt { Ganzzahl, Dezimalzahl, Takt } Art;
+    std::string Text;
+    [[noreturn]] void Melden() const;
+};
+
+// A number read from a text, or why the text was none.
+struct TZahl {
+    double Wert = 0;
+    std::shared_ptr<const TLesefehler> Fehler;
+
+    bool Gelesen() const { return !Fehler; }
+    // The number; EConvertError with the reader's message when the text was none.
+    double operator()() const {
+        if (Fehler)
+            Fehler->Melden();
+        return Wert;
+    }
+};
+
+// One band of a band string: its end hour and its value (0 for an empty value text).
+struct TBandstufe {
+    TZahl Ende;
+    TZahl Wert;
+};
+
+// A band string "id#HHhh#value#HHhh#value#…": the value for hour h is that of the first
+// band whose end hour is greater than h. The last band read is where the text ran out (or
+// an end hour was no number): its end hour fails.
+struct TBand {
+    // Bit h: hour h raises an error (found by walking the bands).
+    std::uint32_t Fehlerstunden = 0;
+    // Bit h (1 to 23): hour h does not answer exactly as hour h − 1 does.
+    std::uint32_t Wechsel = 0;
+    // The answer for each hour 0 to 23, where it is a number.
+    std::array<double, StundenProTag> Stunden{};
+    std::vector<TBandstufe> Stufen;
+
+    // The value for any hour, as the text reader finds it; fails as it fails.
+    double Preis(int stunde) const {
+        if (stunde >= 0 && stunde < StundenProTag && !((Fehlerstunden >> stunde) & 1U))
+            return Stunden[static_cast<std::size_t>(stunde)];
+        return Gehen(stunde);
+    }
+    double Gehen(int stunde) const;
+};
+
+// A Takt code "F#N" and the numbers the cost rules read from it.
+struct TTakt {
+    TZahl F; // both as decimal numbers: "0#0.12" gives the unit price as N
+    TZahl N;
+    TZahl Block; // N rounded to a whole block length; fails beyond the integer range
+    TZahl FGanz; // the whole numbers before and after "#", for the stretches of a call
+    TZahl NGanz;
+    std::string Text; // named in the messages of the time-unit and block rules
+};
+
+// One tariff line as numbers.
+struct TZeilenwerte {
+    TTakt Takt;
+    // The fee of a domestic call: [0] when Tag is 0, [1] for any other day type.
+    std::array<TZahl, 2> EntgeltInland;
+    // The fee of the hourly cost: [0] when Tag is even, [1] when odd.
+    std::array<TZahl, 2> EntgeltStunde;
+    bool MitSonntag = false; // the Sunday band string is not empty
+    TBand Werktag;
+    TBand Wochenende;
+    TBand Sonntag;
+};
+
+// A provider's tariff lines as numbers, by Tarifindex, and its AuslandTakt as loaded.
+struct TTarifwerte {
+    std::vector<TZeilenwerte> Zeilen;
+    TTakt AuslandTakt;
+};
+
+// One line of the country stream as the foreign cost reads it.
+// The key of a line: the text before the first "#".
+struct TKennung {
+    bool Ende = false; // "00": the search for the provider's line stops
+    bool Lang = false; // longer than two characters: the next country's line
+    TZahl Nummer;      // the key as a whole number, the provider number
+};
+
+struct TLandeszeile {
+    TKennung Kennung;
+    // The line with "#" appended as a band string; a line with "/" carries a Takt code
+    // after it, which is cut off before the band string is read.
+    TBand Band;
+    bool MitTakt = false;
+    TTakt Takt;
+};
+
+// Where the search for a provider's own line in a country's lines ends: the provider
+// numbers of the lines that follow the country line, in stream order, up to the first line
+// that ends the search (the next country's line, "00", the stream's last line) or whose key
+// is no number (`Abbruch` then fails).
+struct TLandsuche {
+    std::int64_t Anfang = 0; // the line after the country line
+    bool Vorhanden = false;  // that line exists
+    std::vector<std::int64_t> Nummern;
+    TZahl Abbruch;
+};
+
+struct TLaenderwerte {
+    std::vector<TLandeszeile> Zeilen;
+    std::vector<TLandsuche> Suchen; // by country, as in `TAusland::Laender`
+};
+
+// Readers of single texts; a text that is not a number gives a failing number.
+TBand BandLesen(const std::string& band);
+TTakt TaktLesen(const std::string& takt);
+TZeilenwerte ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index);
+TKennung KennungLesen(const std::string& zeile);
+TLandeszeile LandeszeileUebersetzen(const std::string& zeile);
+TLandsuche LandsucheUebersetzen(const TAusland& ausland, const TLand& land);
+
+// The provider's tariff lines and AuslandTakt as numbers; the record keeps them in
+// `Tarifwerte`. Whoever changes `Tarife` afterwards compiles the record again.
+std::shared_ptr<const TTarifwerte> TarifeUebersetzen(const TAnbieterDaten& rec);
+std::shared_ptr<const TLaenderwerte> LaenderUebersetzen(const TAusland& ausland);
+
+// Every provider of both lists and the country table, after loading: the cost functions
+// then read numbers only. Records and tables without them are read from their texts.
+void DatenbestandUebersetzen(TDatenbestand& daten);
+
+} // namespace brisomat

@@ -1,0 +1,291 @@
+// The costs on compiled tariffs against the costs that read the texts on every call: for
+// the sample data and for generated data sets, every provider, zone, day type, start time
+// and a spread of durations give the same double, bit for bit, or the same error with the
+// same message.
+#include "data/convert.hpp"
+#include "data/loader.hpp"
+#include "data/text.hpp"
+#include "tariff/call_cost.hpp"
+#include "tariff/compiled_tariff.hpp"
+#include "tariff/text_reading_cost.hpp"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <sstream>
+
+namespace brisomat {
+namespace {
+
+// What one cost computation gave: an amount, or an error's message.
+struct TErgebnis {
+    bool Fehler = false;
+    std::uint64_t Bits = 0;
+    std::string Meldung;
+    bool operator==(const TErgebnis&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const TErgebnis& e) {
+    if (e.Fehler)
+        return os << "EConvertError '" << e.Meldung << "'";
+    return os << std::bit_cast<double>(e.Bits);
+}
+
+TErgebnis Ausfuehren(const std::function<double()>& kosten) {
+    try {
+        return {false, std::bit_cast<std::uint64_t>(kosten()), {}};
+    } catch (const EConvertError& e) {
+        return {true, 0, e.what()};
+    }
+}
+
+// Today on each weekday that matters to the Sunday table and the midnight switch.
+const TFesteUhr Sonntag(TZeitpunkt{2026, 12, 13, 12, 0, 0});
+const TFesteUhr Donnerstag(TZeitpunkt{2026, 12, 17, 12, 0, 0});
+const TFesteUhr Freitag(TZeitpunkt{2026, 12, 18, 12, 0, 0});
+const IUhr* const Uhren[] = {&Sonntag, &Donnerstag, &Freitag};
+
+const char* const Zeiten[] = {"0:00:00", "9:00:00", "10:59:30", "23:59:30"};
+const int Dauern[] = {0, 1, 60, 61, 90, 601, 3600, 3601, 90061};
+
+// The record without its compiled numbers: the costs read its texts for the call.
+TAnbieterDaten Ungebunden(TAnbieterDaten rec) {
+    rec.Tarifwerte.reset();
+    return rec;
+}
+
+// Domestic and hourly costs of every tariff line (and one beyond them) of every provider.
+void InlandVergleichen(const TAnbieter& liste) {
+    for (int i = 0; i < liste.Count(); ++i) {
+        const TAnbieterDaten& rec = liste.Eintrag(i);
+        ASSERT_TRUE(rec.Tarifwerte) << "provider " << i << " was not compiled";
+        const TAnbieterDaten roh = Ungebunden(rec);
+        for (int tarifindex = 0; tarifindex <= static_cast<int>(rec.Tarife.size()); ++tarifindex)
+            for (int tag = TagWerktag; tag <= TagSonntag; ++tag) {
+                TParameter par;
+                par.Tarifindex = tarifindex;
+                par.Tag = tag;
+                for (const int dauer : Dauern) {
+                    par.Dauer = dauer;
+                    for (const IUhr* uhr : Uhren)
+                        for (const char* zeit : Zeiten) {
+                            const TErgebnis text = Ausfuehren(
+                                [&] { return textlesend::KostenInland(zeit, par, rec, *uhr); });
+                            EXPECT_EQ(Ausfuehren([&] { return KostenInland(zeit, par, rec, *uhr); }),
+                                      text)
+                                << rec.Name.str() << " line " << tarifindex << " Tag " << tag
+                                << " at " << zeit << " for " << dauer << " s";
+                            if (uhr == Uhren[0]) {
+                                EXPECT_EQ(
+                                    Ausfuehren([&] { return KostenInland(zeit, par, roh, *uhr); }),
+                                    text)
+                                    << rec.Name.str() << " uncompiled";
+                            }
+                        }
+                    // The hourly cost, and the hours it reports as unchanged.
+                    const std::uint32_t wechsel = StundenwechselStunde(rec, par);
+                    TErgebnis vorige;
+                    for (int stunde = -1; stunde <= StundenProTag; ++stunde) {
+                        par.Stunde = stunde;
+                        const TErgebnis text =
+                            Ausfuehren([&] { return textlesend::KostenStunde(rec, par); });
+                        EXPECT_EQ(Ausfuehren([&] { return KostenStunde(rec, par); }), text)
+                            << rec.Name.str() << " line " << tarifindex << " Tag " << tag
+                            << " hour " << stunde << " for " << dauer << " s";
+                        if (stunde >= 1 && stunde < StundenProTag && !((wechsel >> stunde) & 1U)) {
+                            EXPECT_EQ(text, vorige)
+                                << rec.Name.str() << " hour " << stunde << " reported unchanged";
+                        }
+                        vorige = text;
+                    }
+                    par.Stunde = 0;
+                }
+            }
+    }
+}
+
+// Foreign costs of every provider to every country (and one beyond them); the Takt code
+// the cost leaves in the record's copy must agree too.
+void AuslandVergleichen(const TFestnetzAnbieter& liste, const TAusland& ausland) {
+    ASSERT_TRUE(ausland.Werte);
+    TAusland roh = ausland;
+    roh.Werte.reset();
+    for (int i = 0; i < liste.Count(); ++i)
+        for (int land = 0; land <= static_cast<int>(ausland.Laender.size()); ++land)
+            for (const int dauer : {0, 61, 3601}) {
+                TParameter par;
+                par.Land = land;
+                par.Dauer = dauer;
+                for (const char* zeit : {"9:00:00", "23:59:30"}) {
+                    TAnbieterDaten text = liste.GetDaten(i);
+                    TAnbieterDaten uebersetzt = liste.GetDaten(i);
+                    TAnbieterDaten ungebunden = Ungebunden(liste.GetDaten(i));
+                    const TErgebnis erwartet = Ausfuehren([&] {
+                        return textlesend::KostenAusland(zeit, text, par, ausland, liste.Count(),
+                                                         Freitag);
+                    });
+                    EXPECT_EQ(Ausfuehren([&] {
+                                  return KostenAusland(zeit, uebersetzt, par, ausland,
+                                                       liste.Count(), Freitag);
+                              }),
+                              erwartet)
+                        << uebersetzt.Name.str() << " country " << land << " at " << zeit;
+                    EXPECT_EQ(Ausfuehren([&] {
+                                  return KostenAusland(zeit, ungebunden, par, roh, liste.Count(),
+                                                       Freitag);
+                              }),
+                              erwartet)
+                        << uebersetzt.Name.str() << " country " << land << " uncompiled";
+                    EXPECT_EQ(uebersetzt.AuslandTakt, text.AuslandTakt);
+                    EXPECT_EQ(ungebunden.AuslandTakt, text.AuslandTakt);
+                }
+            }
+}
+
+TEST(CompiledCost, SampleDataEqualsTextReading) {
+    const TFesteUhr heute(TZeitpunkt{2026, 12, 16, 10, 0, 0});
+    TDatenbestand daten =
+        DatenbestandLaden(std::string(BRISOMAT_SAMPLE_DIR) + "/Anbieter.dat", heute);
+    ASSERT_FALSE(daten.KeineDaten());
+    DatenbestandUebersetzen(daten);
+    InlandVergleichen(daten.Festnetz);
+    InlandVergleichen(daten.Internet);
+    AuslandVergleichen(daten.Festnetz, daten.Laender);
+}
+
+// Generated tariffs: bands with hour and midnight crossings, empty and damaged values,
+// every Takt and fee form, time-unit tariffs, and texts that are no numbers.
+class TGenerator {
+public:
+    explicit TGenerator(unsigned seed) : Zufall(seed) {}
+
+    std::string Band(int nummer) {
+        std::string band = Zweistellig(std::to_string(nummer % 100)) + "#";
+        if (Wahl(12) == 0)
+            return Eins({"", "07", "07#", "07#0024", "07#00x4#0.02#", "07#0024#0,02#",
+                         "07#0008#0.02#", "07#0024##", "07#2400#0.1#0024#0.2#"});
+        int anfang = 0;
+        while (anfang < StundenProTag) {
+            const int ende = Wahl(3) == 0 ? StundenProTag : anfang + 1 + Wahl(StundenProTag - anfang);
+            band += Zweistellig(std::to_string(anfang)) + Zweistellig(std::to_string(ende)) + "#" +
+                    Wert() + "#";
+            anfang = ende;
+        }
+        if (Wahl(10) == 0)
+            band.pop_back(); // the last value runs to the end of the text
+        return band;
+    }
+
+    std::string Wert() {
+        switch (Wahl(14)) {
+        case 0:
+            return "";
+        case 1:
+            return Eins({"x", "0,05", "1e308", "-0.05", " 0.1", "0.000000000000000001"});
+        case 2:
+            return Eins({"60", "90", "240", "0"}); // unit lengths
+        default:
+            return "0.0" + std::to_string(Wahl(100));
+        }
+    }
+
+    std::string Takt() {
+        return Eins({"60#60", "60#1", "1#1", "60#15", "30#1", "120#120", "1#60", "0#0.12",
+                     "0#0,12", "0#0", "60", "60#x", "x#60", "6060", "1#1e12", "-30#60", "60#2.5",
+                     "90#60", "0#0.084", ""});
+    }
+
+    std::string Entgelt() {
+        return Eins({"", "", "0.05", "0.049#1", "0.029#2", "0.05#0", "0.05#7", "0,05#2",
+                     "x#1", "0.05#x", "0", "1e400", "0.1#-1"});
+    }
+
+    TAnbieterDaten Anbieter(int nummer, bool internet) {
+        TAnbieterDaten rec;
+        rec.Nummer = nummer;
+        rec.Name = "Anbieter " + std::to_string(nummer);
+        rec.Netzvorwahl = Wahl(6) == 0 ? NetzvorwahlZeittakt : "010" + std::to_string(10 + nummer);
+        rec.Internet = internet;
+        const int zeilen = internet ? 1 : TarifzeilenFestnetz;
+        for (int k = 0; k < zeilen; ++k)
+            rec.Tarife.push_back({Takt(), Entgelt(), Band(nummer), Band(nummer),
+                                  Wahl(3) == 0 ? Band(nummer) : ""});
+        rec.AuslandTakt = Takt();
+        return rec;
+    }
+
+    // Zone defaults for every provider, then countries with provider lines in ascending
+    // number, some with their own Takt code, some keys damaged or out of order.
+    TAusland Laender(int anbieterzahl) {
+        TAusland a;
+        for (int zone = 0; zone < 6; ++zone)
+            for (int k = 1; k <= anbieterzahl; ++k)
+                a.Zeilen.push_back(Band(k));
+        const char* zonen[] = {"Euro 1", "Euro 2", "Welt 1", "Welt 2", "Welt 3", "Welt 4", "Mond"};
+        for (int land = 0; land < 8; ++land) {
+            TLand l;
+            l.Zeile = static_cast<int>(a.Zeilen.size());
+            l.Vorwahl = "00" + std::to_string(30 + land);
+            l.Zone = zonen[Wahl(7)];
+            l.Name = "Land " + std::to_string(land);
+            a.Laender.push_back(l);
+            a.Zeilen.push_back(l.Vorwahl + "#" + l.Zone.str() + "#" + l.Name.str());
+            int nummer = 0;
+            for (int z = Wahl(5); z > 0; --z) {
+                nummer += 1 + Wahl(3);
+                std::string zeile = Band(nummer);
+                if (Wahl(8) == 0)
+                    zeile = Eins({"x#0024#0.1", "00#0024#0.1", "1#0024#0.1"});
+                if (Wahl(3) == 0)
+                    zeile += "/" + Takt();
+                a.Zeilen.push_back(zeile);
+            }
+        }
+        a.Zeilen.push_back("Ende");
+        return a;
+    }
+
+private:
+    int Wahl(int n) { return std::uniform_int_distribution<int>(0, n - 1)(Zufall); }
+    std::string Eins(std::initializer_list<const char*> texte) {
+        return *(texte.begin() + Wahl(static_cast<int>(texte.size())));
+    }
+    std::mt19937 Zufall;
+};
+
+TEST(CompiledCost, GeneratedDataEqualsTextReading) {
+    for (unsigned seed = 1; seed <= 3; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        TGenerator g(seed);
+        std::vector<TAnbieterDaten> festnetz, internet;
+        for (int n = 1; n <= 10; ++n)
+            festnetz.push_back(g.Anbieter(n, false));
+        for (int n = 1; n <= 4; ++n)
+            internet.push_back(g.Anbieter(n, true));
+        TDatenbestand daten;
+        daten.Festnetz = TFestnetzAnbieter(std::move(festnetz));
+        daten.Internet = TInternetAnbieter(std::move(internet));
+        daten.Laender = g.Laender(10);
+        DatenbestandUebersetzen(daten);
+        InlandVergleichen(daten.Festnetz);
+        InlandVergleichen(daten.Internet);
+        AuslandVergleichen(daten.Festnetz, daten.Laender);
+    }
+}
+
+TEST(CompiledCost, BandReaderAnswersEveryHourAsTheTextReader) {
+    const char* const baender[] = {"07#0008#0.02#0818#0.05#1824#0.03#", "07#2400#0.1#0024#0.2#",
+                                   "07#0008#0.02#", "07#00x4#0.02#", "07#0024##", "07#-124#0.3#",
+                                   "07#0099#0.4#", "", "#", "07#005"};
+    for (const char* band : baender)
+        for (int stunde = -2; stunde <= 101; ++stunde)
+            EXPECT_EQ(Ausfuehren([&] { return Minutenpreis(band, stunde); }),
+                      Ausfuehren([&] { return textlesend::Minutenpreis(band, stunde); }))
+                << band << " hour " << stunde;
+}
+
+} // namespace
+} // namespace brisomat
