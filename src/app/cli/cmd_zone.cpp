@@ -11,13 +11,17 @@
 namespace brisomat::cli {
 namespace {
 
-// An explicit file must be there; the bundled one counts as an empty list when absent.
+// An explicit file must be there and give a list; the bundled one counts as an empty list
+// when absent.
 TVorwahlliste VorwahllisteArgument(const std::optional<std::string>& datei) {
     if (!datei)
         return VorwahllisteLaden(ProgrammOrdner() + VorwahlDatei);
     if (!DateiLesen(*datei))
         throw TArbeitsFehler("cannot read " + *datei);
-    return VorwahllisteLaden(*datei);
+    TVorwahlliste liste = VorwahllisteLaden(*datei);
+    if (liste.empty())
+        throw TArbeitsFehler(*datei + " holds no area-code list");
+    return liste;
 }
 
 } // namespace

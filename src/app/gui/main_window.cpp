@@ -355,11 +355,18 @@ void TForm1::FormCreate() {
     std::vector<std::string> vorwahlOrdner{"", datenOrdner};
     for (const std::string& ordner : DatenOrdnerListe(Umgebung.ProgrammOrdner))
         vorwahlOrdner.push_back(ordner);
-    Vorwahlliste = VorwahllisteLaden(VorwahlDateiFinden(vorwahlOrdner));
+    const std::string vorwahlDatei = VorwahlDateiFinden(vorwahlOrdner);
+    Vorwahlliste = VorwahllisteLaden(vorwahlDatei);
     Fenster.VorwahllisteGeladen = !Vorwahlliste.empty();
+    // A file that is there but gives no list would silently make every call long distance.
+    if (!vorwahlDatei.empty() && Vorwahlliste.empty())
+        stbPanel0->setText(QStringLiteral("Die Vorwahldatei \"%1\" enthält keine Vorwahlliste.")
+                               .arg(PfadZuQString(vorwahlDatei)));
     // The phone book lives beside the settings file.
     const std::string& ini = Umgebung.EinstellungsPfad;
     Adressbuch = std::make_unique<TAdressbuch>(ini.substr(0, ini.rfind('/') + 1) + AdressbuchDatei);
+    if (Adressbuch->Schreibgeschuetzt())
+        stbPanel0->setText(SchreibschutzHinweis(*Adressbuch));
     TelefonlisteFuellen();
     EinstellungenLaden();
 }
@@ -421,7 +428,9 @@ void TForm1::FormClose() {
     SekTimer->stop();
     Anrufsteuerung->Beenden();
     EinstellungenSpeichern();
-    AdressbuchSpeichern();
+    // Only a book changed in this run is written: the file stays byte for byte otherwise.
+    if (Adressbuch->Geaendert())
+        AdressbuchSpeichern();
 }
 
 void TForm1::EinstellungenSpeichern() {
@@ -726,7 +735,7 @@ void TForm1::AdressbuchSpeichern() {
     if (!Adressbuch->Speichern())
         Umgebung.Dialoge->Fehler(
             this, QStringLiteral("Das Telefonbuch \"%1\" konnte nicht gespeichert werden.")
-                      .arg(ZuQString(Adressbuch->Dateiname())));
+                      .arg(PfadZuQString(Adressbuch->Dateiname())));
 }
 
 void TForm1::sbtnWaehlenClick() {
@@ -739,7 +748,7 @@ void TForm1::sbtnWaehlenClick() {
         btnDefaultClick();
     Anrufsteuerung->Waehlen(sgTabelle->Zeilen(), edVorwahl->text(), edDurchwahl->text(),
                             {Parameter.Wahlhilfe, Parameter.Automatisch, Parameter.Prefix,
-                             ZuQString(Ini->ReadString(Einstellung::Modem))});
+                             PfadZuQString(Ini->ReadString(Einstellung::Modem))});
 }
 
 TTelcoPoolDialog::TQuellen TForm1::EinstellungsQuellen() {

@@ -153,6 +153,49 @@ private slots:
         QVERIFY(QDir(QString::fromStdString(Ini())).removeRecursively());
     }
 
+    // The phone book is written only when it changed in this run: a start and a close leave
+    // a book of whole records as it is, line ends included; one whose second record lost a
+    // line is read-only, named in the status bar, and never written.
+    void telefonbuchBleibtWieEsIst() {
+        const std::string buch = Programm() + "Kalvino.dat";
+        const struct {
+            std::string Inhalt;
+            bool Schreibgeschuetzt;
+        } faelle[] = {
+            {"Hans\r\nMeier\r\n0561\r\n123\r\n#\r\nEva\r\nAbel\r\n0761\r\n#\r\n"
+             "Otto\r\nBerg\r\n030\r\n999\r\n#\r\nJana\r\nKurz\r\n040\r\n555\r\n#\r\n",
+             true},
+            {"Hans\nMeier\n0561\n123\n#\n", false},
+        };
+        for (const auto& f : faelle) {
+            QVERIFY(DateiErsetzen(buch, f.Inhalt));
+            {
+                TForm1 fenster(Umgebung());
+                fenster.show();
+                const QString hinweis = Element<QLabel>(fenster, "stbPanel0")->text();
+                QCOMPARE(hinweis.contains(QString::fromStdString(buch)), f.Schreibgeschuetzt);
+                fenster.close();
+            }
+            QCOMPARE(DateiLesen(buch), std::optional<std::string>(f.Inhalt));
+        }
+        std::remove(buch.c_str());
+    }
+
+    // An area-code file that is found but gives no list (here: never scrambled) is named in
+    // the status bar instead of making every call long distance without a word.
+    void vorwahldateiOhneListeWirdGemeldet() {
+        const std::string datei = Programm() + "Vorwahl.dat";
+        QVERIFY(DateiErsetzen(datei, "1\r\n0561\r\n"));
+        {
+            TForm1 fenster(Umgebung());
+            QVERIFY(!fenster.Zustand().VorwahllisteGeladen);
+            const QString hinweis = Element<QLabel>(fenster, "stbPanel0")->text();
+            QVERIFY2(hinweis.contains(QString::fromStdString(datei)), qPrintable(hinweis));
+            fenster.close();
+        }
+        std::remove(datei.c_str());
+    }
+
     // A size from the settings file that no screen has is kept on the screen.
     void riesigeFenstergroesseBleibtAufDemBildschirm() {
         QVERIFY(DateiErsetzen(Ini(), "[Voreinstellungen]\r\nFensterWidth=100000\r\n"
