@@ -186,13 +186,17 @@ private slots:
     void vorwahldateiOhneListeWirdGemeldet() {
         const std::string datei = Programm() + "Vorwahl.dat";
         QVERIFY(DateiErsetzen(datei, "1\r\n0561\r\n"));
+        // The current folder is searched first; the build folder holds the sample list.
+        const QString vorher = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(Ordner.path()));
         {
             TForm1 fenster(Umgebung());
             QVERIFY(!fenster.Zustand().VorwahllisteGeladen);
-            const QString hinweis = Element<QLabel>(fenster, "stbPanel0")->text();
-            QVERIFY2(hinweis.contains(QString::fromStdString(datei)), qPrintable(hinweis));
+            QCOMPARE(Element<QLabel>(fenster, "stbPanel0")->text(),
+                     QStringLiteral("Die Vorwahldatei \"Vorwahl.dat\" enthält keine Vorwahlliste."));
             fenster.close();
         }
+        QVERIFY(QDir::setCurrent(vorher));
         std::remove(datei.c_str());
     }
 
