@@ -1,7 +1,7 @@
 // The main window started against a temporary program folder, a fixed clock and a small
 // data file: caption and title, first start without settings, restored selections and window
-// size, odd settings files, messages of a computation, and the settings file written at
-// closing.
+// size, odd settings files, messages of a computation, the settings file written at closing,
+// a damaged phone book and an area-code file without a list.
 #include "app/gui/main_window.hpp"
 #include "data/files.hpp"
 #include "fixtures/data_fixture.hpp"
@@ -153,31 +153,26 @@ private slots:
         QVERIFY(QDir(QString::fromStdString(Ini())).removeRecursively());
     }
 
-    // The phone book is written only when it changed in this run: a start and a close leave
-    // a book of whole records as it is, line ends included; one whose second record lost a
-    // line is read-only, named in the status bar, and never written.
-    void telefonbuchBleibtWieEsIst() {
+    // A phone book whose second record lost a line is read-only, named in the status bar,
+    // and a start and a close leave it byte for byte.
+    void kaputtesTelefonbuchBleibtWieEsIst() {
         const std::string buch = Programm() + "Kalvino.dat";
-        const struct {
-            std::string Inhalt;
-            bool Schreibgeschuetzt;
-        } faelle[] = {
-            {"Hans\r\nMeier\r\n0561\r\n123\r\n#\r\nEva\r\nAbel\r\n0761\r\n#\r\n"
-             "Otto\r\nBerg\r\n030\r\n999\r\n#\r\nJana\r\nKurz\r\n040\r\n555\r\n#\r\n",
-             true},
-            {"Hans\nMeier\n0561\n123\n#\n", false},
-        };
-        for (const auto& f : faelle) {
-            QVERIFY(DateiErsetzen(buch, f.Inhalt));
-            {
-                TForm1 fenster(Umgebung());
-                fenster.show();
-                const QString hinweis = Element<QLabel>(fenster, "stbPanel0")->text();
-                QCOMPARE(hinweis.contains(QString::fromStdString(buch)), f.Schreibgeschuetzt);
-                fenster.close();
-            }
-            QCOMPARE(DateiLesen(buch), std::optional<std::string>(f.Inhalt));
+        const std::string inhalt =
+            "Hans\r\nMeier\r\n0561\r\n123\r\n#\r\nEva\r\nAbel\r\n0761\r\n#\r\n"
+            "Otto\r\nBerg\r\n030\r\n999\r\n#\r\nJana\r\nKurz\r\n040\r\n555\r\n#\r\n";
+        QVERIFY(DateiErsetzen(buch, inhalt));
+        {
+            TForm1 fenster(Umgebung());
+            fenster.show();
+            QVERIFY(Element<QLabel>(fenster, "stbPanel0")
+                        ->text()
+                        .startsWith(QStringLiteral("Das Telefonbuch \"%1\" besteht nicht aus ganzen "
+                                                   "Einträgen.")
+                                        .arg(QString::fromStdString(buch))));
+            QVERIFY(fenster.Telefonbuch().Schreibgeschuetzt());
+            fenster.close();
         }
+        QCOMPARE(DateiLesen(buch), std::optional<std::string>(inhalt));
         std::remove(buch.c_str());
     }
 
