@@ -5,11 +5,10 @@
 #include "container/container_writer.hpp"
 #include "container/scrambler.hpp"
 #include "data/loader.hpp"
+#include "memory_file.hpp"
 
 #include <cstdint>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -32,22 +31,16 @@ std::vector<brisomat::TStreamEintrag> Streams(const std::string& eingabe) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // In memory-backed /dev/shm and without the program's atomic replacement: the file is
-    // only this run's, and syncing it to disk would take most of the time.
-    static const std::string pfad =
-        "/dev/shm/fuzz_datenbestand_" + std::to_string(::getpid()) + ".dat";
+    // In memory and without the program's atomic replacement: the file is only this run's,
+    // and syncing it to disk would take most of the time.
+    static const brisomat::fuzz::TSpeicherDatei speicher("fuzz_datenbestand");
     const std::string eingabe(reinterpret_cast<const char*>(data), size);
     std::string datei = brisomat::ContainerSchreiben(Streams(eingabe), false, "");
     brisomat::ScrambleBuffer(datei, brisomat::StartschluesselAnbieter);
-    {
-        std::ofstream aus(pfad, std::ios::binary | std::ios::trunc);
-        aus.write(datei.data(), static_cast<std::streamsize>(datei.size()));
-        if (!aus)
-            __builtin_trap();
-    }
+    speicher.Schreiben(datei);
     // Mid-December: dated alternatives and patch sections fall on either side of it.
     const brisomat::TFesteUhr uhr(brisomat::TZeitpunkt{2026, 12, 16, 12, 0, 0});
-    const brisomat::TDatenbestand bestand = brisomat::DatenbestandLaden(pfad, uhr);
+    const brisomat::TDatenbestand bestand = brisomat::DatenbestandLaden(speicher.Pfad(), uhr);
     // Every internet record takes lines of its own, so no list outgrows its stream.
     if (static_cast<std::size_t>(bestand.Internet.Count()) > size + 1)
         __builtin_trap();

@@ -1,24 +1,23 @@
 // The settings file reader on any bytes: never a crash, and what it writes reads back to
 // the same text, with a value written through it read back unchanged.
+#include "memory_file.hpp"
 #include "settings/ini_file.hpp"
 
 #include <cstdint>
-#include <fstream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-// One file per fuzzing process; the reader takes a path.
-const std::string& Pfad() {
-    static const std::string pfad = "/tmp/brisomat-fuzz-ini-" + std::to_string(::getpid()) + ".ini";
-    return pfad;
+// One file in memory per fuzzing process; the reader takes a path.
+const brisomat::fuzz::TSpeicherDatei& Datei() {
+    static const brisomat::fuzz::TSpeicherDatei datei("fuzz_ini");
+    return datei;
 }
 
 // Written plainly: the reader is what is fuzzed, and a synced save per run would be slow.
 std::string Einmal(const std::string& text) {
-    std::ofstream(Pfad(), std::ios::binary | std::ios::trunc) << text;
-    return brisomat::TIniDatei(Pfad()).Text();
+    Datei().Schreiben(text);
+    return brisomat::TIniDatei(Datei().Pfad()).Text();
 }
 
 } // namespace
@@ -28,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string erster = Einmal(text);
     if (Einmal(erster) != erster)
         __builtin_trap();
-    brisomat::TIniDatei ini(Pfad());
+    brisomat::TIniDatei ini(Datei().Pfad());
     ini.WriteString("LCR", "Vorwahl", "089");
     if (ini.ReadString("LCR", "Vorwahl", "") != "089")
         __builtin_trap();

@@ -3,6 +3,7 @@
 
 #include "data/codepage.hpp"
 
+#include <QFile>
 #include <QString>
 #include <string>
 
@@ -14,6 +15,16 @@ inline QString ZuQString(const std::string& cp1252) {
 
 inline std::string AusQString(const QString& text) {
     return Utf8ToCp1252(text.toStdString());
+}
+
+// A path is the file system's bytes (UTF-8 on Linux), kept as they are in files and
+// settings; only what is shown is decoded.
+inline QString PfadZuQString(const std::string& pfad) {
+    return QFile::decodeName(QByteArray::fromStdString(pfad));
+}
+
+inline std::string PfadAusQString(const QString& pfad) {
+    return QFile::encodeName(pfad).toStdString();
 }
 
 } // namespace brisomat

@@ -1,7 +1,6 @@
 #include "data/files.hpp"
 
 #include <cerrno>
-#include <cstring>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
@@ -24,10 +23,6 @@ struct ESchreibFehler {
     std::string Grund;
 };
 
-std::string SystemGrund(const std::string& was, const std::string& pfad) {
-    return was + " \"" + pfad + "\": " + std::strerror(errno);
-}
-
 std::string OrdnerVon(const std::string& pfad) {
     const auto trenner = pfad.rfind('/');
     return trenner == std::string::npos ? "." : trenner == 0 ? "/" : pfad.substr(0, trenner);
@@ -38,6 +33,17 @@ std::string NameVon(const std::string& pfad) {
     return trenner == std::string::npos ? pfad : pfad.substr(trenner + 1);
 }
 
+// The kernel's rule for links in shared folders: in a folder anyone may write to and whose
+// sticky bit is set (such as /tmp), a link is followed only when it belongs to the user
+// or to the folder's owner; anyone else's link there may be a trap.
+bool LinkFolgen(const std::string& link, const struct stat& linkStat) {
+    struct stat ordner {};
+    if (::stat(OrdnerVon(link).c_str(), &ordner) != 0)
+        return false;
+    const bool geteilt = (ordner.st_mode & S_ISVTX) && (ordner.st_mode & S_IWOTH);
+    return !geteilt || linkStat.st_uid == ::geteuid() || linkStat.st_uid == ordner.st_uid;
+}
+
 // The path a save must replace: the end of a chain of symbolic links (it need not exist
 // yet), so that the links stay as they are.
 std::optional<std::string> ZielAufloesen(std::string pfad, std::string& grund) {
@@ -45,16 +51,22 @@ std::optional<std::string> ZielAufloesen(std::string pfad, std::string& grund) {
         struct stat st {};
         if (::lstat(pfad.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
             return pfad;
+        if (!LinkFolgen(pfad, st)) {
+            grund = "Der Name ist der Link eines anderen Benutzers in einem geteilten Ordner";
+            errno = EACCES;
+            return std::nullopt;
+        }
         std::string ziel(4096, '\0');
         const ssize_t n = ::readlink(pfad.c_str(), ziel.data(), ziel.size());
         if (n < 0 || static_cast<std::size_t>(n) >= ziel.size()) {
-            grund = SystemGrund("Cannot read the link", pfad);
+            grund = FehlerText(errno);
             return std::nullopt;
         }
         ziel.resize(static_cast<std::size_t>(n));
         pfad = ziel.front() == '/' ? ziel : OrdnerVon(pfad) + "/" + ziel;
     }
-    grund = "Too many levels of symbolic links at \"" + pfad + "\"";
+    grund = "Zu viele Ebenen symbolischer Links";
+    errno = ELOOP;
     return std::nullopt;
 }
 
@@ -71,10 +83,10 @@ bool AllesSchreiben(int fd, std::string_view stueck) {
 }
 
 // Runs the producer into fd; a failed write ends it with the reason.
-void Erzeugen(int fd, const TErzeuger& erzeuger, const std::string& pfad) {
+void Erzeugen(int fd, const TErzeuger& erzeuger) {
     erzeuger([&](std::string_view stueck) {
         if (!AllesSchreiben(fd, stueck))
-            throw ESchreibFehler{SystemGrund("Cannot write", pfad)};
+            throw ESchreibFehler{FehlerText(errno)};
     });
 }
 
@@ -125,20 +137,20 @@ void RechteUebernehmen(int fd, const struct stat* alt) {
 
 // Whether an existing target may be replaced; grund says why not, and errno says it as the
 // system would for callers that word the reason themselves.
-bool ZielErlaubt(const std::string& ziel, const struct stat& st, std::string& grund) {
+bool ZielErlaubt(const struct stat& st, std::string& grund) {
     if (S_ISDIR(st.st_mode)) {
-        grund = "\"" + ziel + "\" is a directory";
+        grund = "Der Name bezeichnet einen Ordner";
         errno = EISDIR;
         return false;
     }
     if (!S_ISREG(st.st_mode)) {
-        grund = "\"" + ziel + "\" is not a regular file";
+        grund = "Der Name bezeichnet keine gew\xF6hnliche Datei";
         errno = EINVAL;
         return false;
     }
     // Judged by the mode bits: root may write anything, yet a read-only file stays.
     if ((st.st_mode & SchreibBits) == 0) {
-        grund = "\"" + ziel + "\" is read-only";
+        grund = "Die Datei ist schreibgesch\xFCtzt";
         errno = EACCES;
         return false;
     }
@@ -153,16 +165,16 @@ bool Ersetzen(const std::string& ziel, const struct stat* alt, const TErzeuger& 
     std::string temp = ordner + "/." + name + TempKennung + "XXXXXX";
     const int fd = ::mkstemp(temp.data());
     if (fd < 0) {
-        grund = SystemGrund("Cannot create a file in the folder", ordner);
+        grund = FehlerText(errno);
         return false;
     }
     bool ok = false;
     try {
-        Erzeugen(fd, erzeuger, ziel);
+        Erzeugen(fd, erzeuger);
         RechteUebernehmen(fd, alt);
         ok = ::fsync(fd) == 0;
         if (!ok)
-            grund = SystemGrund("Cannot write", ziel);
+            grund = FehlerText(errno);
     } catch (const ESchreibFehler& e) {
         grund = e.Grund;
     } catch (...) {
@@ -172,18 +184,18 @@ bool Ersetzen(const std::string& ziel, const struct stat* alt, const TErzeuger& 
     }
     if (::close(fd) != 0 && ok) {
         ok = false;
-        grund = SystemGrund("Cannot write", ziel);
+        grund = FehlerText(errno);
     }
     if (ok && ::rename(temp.c_str(), ziel.c_str()) != 0) {
         ok = false;
-        grund = SystemGrund("Cannot replace", ziel);
+        grund = FehlerText(errno);
     }
     if (!ok) {
         ::unlink(temp.c_str());
         return false;
     }
     if (!OrdnerSichern(ordner)) {
-        grund = SystemGrund("Cannot sync the folder", ordner);
+        grund = FehlerText(errno);
         return false;
     }
     return true;
@@ -193,12 +205,12 @@ bool Ersetzen(const std::string& ziel, const struct stat* alt, const TErzeuger& 
 bool Durchschreiben(const std::string& ziel, const TErzeuger& erzeuger, std::string& grund) {
     const int fd = ::open(ziel.c_str(), O_WRONLY | O_NOCTTY);
     if (fd < 0) {
-        grund = SystemGrund("Cannot open", ziel);
+        grund = FehlerText(errno);
         return false;
     }
     bool ok = true;
     try {
-        Erzeugen(fd, erzeuger, ziel);
+        Erzeugen(fd, erzeuger);
     } catch (const ESchreibFehler& e) {
         grund = e.Grund;
         ok = false;
@@ -218,19 +230,48 @@ bool Speichern(const std::string& pfad, const TErzeuger& erzeuger, bool geraetEr
     struct stat st {};
     if (::stat(ziel->c_str(), &st) != 0) {
         if (errno != ENOENT) {
-            grund = SystemGrund("Cannot access", *ziel);
+            grund = FehlerText(errno);
             return false;
         }
         return Ersetzen(*ziel, nullptr, erzeuger, grund);
     }
     if (geraetErlaubt && (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode) || S_ISFIFO(st.st_mode)))
         return Durchschreiben(*ziel, erzeuger, grund);
-    if (!ZielErlaubt(*ziel, st, grund))
+    if (!ZielErlaubt(st, grund))
         return false;
     return Ersetzen(*ziel, &st, erzeuger, grund);
 }
 
 } // namespace
+
+std::string FehlerText(int fehler) {
+    switch (fehler) {
+    case ENOENT:
+        return "Der Ordner existiert nicht";
+    case EACCES:
+    case EPERM:
+        return "Keine Berechtigung zum Schreiben";
+    case EISDIR:
+        return "Der Name bezeichnet einen Ordner";
+    case ENOSPC:
+    case EDQUOT:
+        return "Der Datentr\xE4ger ist voll";
+    case EROFS:
+        return "Der Datentr\xE4ger ist schreibgesch\xFCtzt";
+    case ENOTDIR:
+        return "Ein Teil des Pfades ist kein Ordner";
+    case ENAMETOOLONG:
+        return "Der Name ist zu lang";
+    case ELOOP:
+        return "Zu viele Ebenen symbolischer Links";
+    case EFBIG:
+        return "Die Datei ist zu gro\xDF";
+    case EIO:
+        return "Ein-/Ausgabefehler";
+    default:
+        return "Systemfehler " + std::to_string(fehler);
+    }
+}
 
 std::optional<std::string> DateiLesen(const std::string& pfad) {
     if (!DateiExistiert(pfad))

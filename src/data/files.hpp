@@ -20,8 +20,11 @@ using TErzeuger = std::function<void(const TSchreiber&)>;
 // reader sees either the old or the new bytes. A symbolic link keeps pointing where it did
 // and its target is replaced; permissions, owner and group of the old file are kept as far
 // as the process may. Refused: a target that is not a regular file (directory, device,
-// FIFO, socket) and one without any write permission bit. False when any step fails, with
-// the reason in grund; the old file then stays as it was and no temporary file is left.
+// FIFO, socket) and one without any write permission bit, and a link the kernel's
+// protected-links rule would not follow (another user's, in a sticky folder anyone may
+// write to). False when any step fails, with the reason in grund (German, Windows-1252, no
+// path: the caller names the file); the old file then stays as it was and no temporary
+// file is left.
 bool DateiErsetzen(const std::string& pfad, const std::string& inhalt);
 bool DateiErsetzen(const std::string& pfad, const std::string& inhalt, std::string& grund);
 // The same for bytes made while writing; what erzeuger throws is passed on after cleaning up.
@@ -35,6 +38,9 @@ bool AusgabeSchreiben(const std::string& pfad, const TErzeuger& erzeuger, std::s
 // the next save of the same target.
 inline constexpr const char* TempKennung = ".brisomat-save.";
 inline constexpr int VerwaisteTempAlter = 60 * 60; // seconds
+
+// A system error number (errno) in German words, as the reasons above give it.
+std::string FehlerText(int fehler);
 
 bool DateiExistiert(const std::string& pfad);
 // True when the path names a directory.

@@ -111,6 +111,29 @@ TAnrufReaktion AnrufReaktion(TAnrufZustand bisher, const TLeitungsmeldung& meldu
     return r;
 }
 
+std::vector<std::string> TModemZeilen::Anfuegen(std::string_view bytes) {
+    std::vector<std::string> zeilen;
+    for (const char c : bytes) {
+        if (c == '\r' || c == '\n') {
+            const std::size_t anfang = Zeile.find_first_not_of(" \t");
+            if (!Ueberlang && anfang != std::string::npos)
+                zeilen.push_back(Zeile.substr(anfang, Zeile.find_last_not_of(" \t") + 1 - anfang));
+            Leeren();
+        } else if (!Ueberlang && Zeile.size() < ModemZeileMax) {
+            Zeile += c;
+        } else {
+            Zeile.clear();
+            Ueberlang = true;
+        }
+    }
+    return zeilen;
+}
+
+void TModemZeilen::Leeren() {
+    Zeile.clear();
+    Ueberlang = false;
+}
+
 TModemDeutung ModemZeile(TModemPhase phase, std::string_view zeile) {
     switch (phase) {
     case TModemPhase::Waehlen:

@@ -3,6 +3,7 @@
 // result lines map onto those reports.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -84,6 +85,22 @@ inline constexpr const char* GrundKeineAnnahme = "keine Annahme";
 inline constexpr const char* GrundModemFehler = "das Modem meldet einen Fehler";
 inline constexpr const char* GrundModemStumm = "das Modem antwortet nicht";
 inline constexpr const char* GrundModemWeg = "das Modem ist nicht mehr erreichbar";
+
+// Cuts what the modem sends into lines as the bytes arrive: CR or LF ends a line, blanks
+// around it are dropped, empty lines are skipped. Each byte is looked at once. A line
+// longer than ModemZeileMax is no result code but junk, dropped up to its end, so a
+// device that never ends a line costs neither time nor memory.
+class TModemZeilen {
+public:
+    static constexpr std::size_t ModemZeileMax = 1024;
+    // The lines these bytes complete, in order.
+    std::vector<std::string> Anfuegen(std::string_view bytes);
+    void Leeren();
+
+private:
+    std::string Zeile;    // the line begun so far
+    bool Ueberlang = false; // the line begun is junk up to its end
+};
 
 // A line the modem sent. Result codes are the verbose ones; the command's echo and
 // anything else that is no result of the outstanding command change nothing.

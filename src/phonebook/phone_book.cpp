@@ -19,6 +19,9 @@ constexpr std::size_t VornameMax = 99;
 
 constexpr const char* MeldungZeilenumbruch = "Ein Feld darf keinen Zeilenumbruch enthalten.";
 constexpr const char* MeldungVornameStern = "Der Vorname \"*\" kann nicht gespeichert werden.";
+constexpr const char* GrundUnlesbar = "konnte nicht gelesen werden";
+constexpr const char* GrundKeineEintraege = "besteht nicht aus ganzen Eintr\xE4gen";
+constexpr const char* GrundZuGross = "ist gr\xF6\xDF" "er als 16 MiB";
 
 // CR LF, CR or LF end a line; unlike the data streams, a zero byte is kept as text.
 std::vector<std::string> Zeilen(const std::string& text) {
@@ -36,11 +39,15 @@ std::vector<std::string> Zeilen(const std::string& text) {
     return zeilen;
 }
 
-const std::string& ZeileOderLeer(const std::vector<std::string>& zeilen, std::size_t i) {
-    static const std::string leer;
-    return i < zeilen.size() ? zeilen[i] : leer;
+// Whole records: five lines each, the fifth one "#".
+bool GanzeEintraege(const std::vector<std::string>& zeilen) {
+    if (zeilen.size() % ZeilenJeEintrag != 0)
+        return false;
+    for (std::size_t i = ZeilenJeEintrag - 1; i < zeilen.size(); i += ZeilenJeEintrag)
+        if (zeilen[i] != EintragsendeText)
+            return false;
+    return true;
 }
-
 bool HatZeilenumbruch(const std::string& feld) {
     return feld.find_first_of("\r\n") != std::string::npos;
 }
@@ -74,16 +81,17 @@ std::string PersonPruefen(const TPerson& person) {
     return {};
 }
 
-std::vector<TPerson> PersonenAusText(const std::string& text) {
+std::optional<std::vector<TPerson>> PersonenAusText(const std::string& text) {
     const std::vector<std::string> zeilen = Zeilen(text);
+    if (!GanzeEintraege(zeilen))
+        return std::nullopt;
     std::vector<TPerson> personen;
     for (std::size_t i = 0; i < zeilen.size(); i += ZeilenJeEintrag) {
         if (zeilen[i] == LeererEintrag) {
             personen.emplace_back();
             continue;
         }
-        personen.push_back({zeilen[i], ZeileOderLeer(zeilen, i + 1), ZeileOderLeer(zeilen, i + 2),
-                            ZeileOderLeer(zeilen, i + 3)});
+        personen.push_back({zeilen[i], zeilen[i + 1], zeilen[i + 2], zeilen[i + 3]});
     }
     return personen;
 }
@@ -98,11 +106,24 @@ std::string PersonenText(const std::vector<TPerson>& personen) {
 }
 
 TAdressbuch::TAdressbuch(std::string dateiname) : Datei(std::move(dateiname)) {
+    if (!Vorhanden(Datei))
+        return;
+    std::error_code fehler;
+    const std::uintmax_t groesse = std::filesystem::file_size(Datei, fehler);
+    if (!fehler && groesse > AdressbuchHoechstGroesse) {
+        SchreibschutzGrund = GrundZuGross;
+        return;
+    }
     const std::optional<std::string> text = DateiLesen(Datei);
-    if (text)
-        Personen = PersonenAusText(*text);
-    else
-        NurLesen = Vorhanden(Datei);
+    if (!text) {
+        SchreibschutzGrund = GrundUnlesbar;
+        return;
+    }
+    if (auto personen = PersonenAusText(*text)) {
+        Personen = std::move(*personen);
+        return;
+    }
+    SchreibschutzGrund = GrundKeineEintraege;
 }
 
 TPerson TAdressbuch::GetPerson(int index) const {
@@ -112,7 +133,7 @@ TPerson TAdressbuch::GetPerson(int index) const {
 }
 
 void TAdressbuch::SetPerson(int index, const TPerson& person) {
-    if (NurLesen || index >= Count())
+    if (Schreibgeschuetzt() || index >= Count())
         return;
     if (index < 0)
         Personen.push_back(person);
@@ -144,7 +165,7 @@ void TAdressbuch::DeletePerson(const std::string& anzeige) {
 }
 
 void TAdressbuch::DeletePersonAt(int index) {
-    if (NurLesen || index < 0 || index >= Count())
+    if (Schreibgeschuetzt() || index < 0 || index >= Count())
         return;
     Personen.erase(Personen.begin() + index);
     Aenderungen = true;
@@ -161,7 +182,7 @@ std::vector<int> TAdressbuch::AnzeigeReihenfolge() const {
 }
 
 bool TAdressbuch::Speichern() {
-    if (NurLesen)
+    if (Schreibgeschuetzt() || !Aenderungen)
         return true;
     if (!DateiErsetzen(Datei, PersonenText(Personen)))
         return false;

@@ -3,10 +3,14 @@
 //
 // File format: plain Windows-1252 text, lines ended by CR LF (reading also takes CR or LF
 // alone), records of five lines: first name, last name, area code, local number, "#".
-// The fifth line is not examined when reading. A record whose first line is exactly "*"
-// is an empty entry. No header, no count; an empty book is an empty file.
+// A record whose first line is exactly "*" is an empty entry. No header, no count; an empty
+// book is an empty file. A file that is not whole records (a line count that is no multiple
+// of five, a fifth line other than "#") was not written by us or lost lines: it is never
+// replaced, so that no name in it is lost.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,15 +33,18 @@ std::string AnzeigeText(const TPerson& person);
 // as the business card tells the user; empty when it can.
 std::string PersonPruefen(const TPerson& person);
 
-// The records of a file's text; an incomplete last record keeps its missing fields empty.
-std::vector<TPerson> PersonenAusText(const std::string& text);
+// A phone book beyond this size is no phone book of ours; it is not read.
+inline constexpr std::uintmax_t AdressbuchHoechstGroesse = 16 * 1024 * 1024;
+
+// The records of a file's text; nothing when the text is not whole records.
+std::optional<std::vector<TPerson>> PersonenAusText(const std::string& text);
 std::string PersonenText(const std::vector<TPerson>& personen);
 
 class TAdressbuch {
 public:
     // Loads the file. A missing file gives an empty book. A file that exists but cannot be
-    // read gives an empty book that is read-only for this run, so that it is never
-    // overwritten with nothing.
+    // read, is too large or is not whole records gives an empty book that is read-only for
+    // this run, so that it is never overwritten.
     explicit TAdressbuch(std::string dateiname);
 
     int Count() const { return static_cast<int>(Personen.size()); }
@@ -60,18 +67,22 @@ public:
     // compared without case, entries of equal text in book order.
     std::vector<int> AnzeigeReihenfolge() const;
 
-    // Replaces the file with all entries. A read-only book writes nothing and counts as
-    // saved; false when the file could not be written (the old file then stays).
+    // Replaces the file with all entries when they changed in this run. A read-only or
+    // unchanged book writes nothing and counts as saved; false when the file could not be
+    // written (the old file then stays).
     bool Speichern();
 
-    bool Schreibgeschuetzt() const { return NurLesen; }
+    bool Schreibgeschuetzt() const { return !SchreibschutzGrund.empty(); }
+    // Why the book is read-only, as a sentence's end after the file's name ("konnte nicht
+    // gelesen werden"); empty when it is not.
+    const std::string& Schreibschutz() const { return SchreibschutzGrund; }
     bool Geaendert() const { return Aenderungen; }
     const std::string& Dateiname() const { return Datei; }
 
 private:
     std::vector<TPerson> Personen;
     std::string Datei;
-    bool NurLesen = false;
+    std::string SchreibschutzGrund;
     bool Aenderungen = false;
 };
 

@@ -4,7 +4,6 @@
 #include "data/files.hpp"
 #include "data/text.hpp"
 
-#include <cerrno>
 #include <cstring>
 
 namespace brisomat {
@@ -261,28 +260,6 @@ TZeilen HtmlUebersicht(const TAuswertungsliste& liste, const std::string& dauer,
     return z;
 }
 
-std::string Grund(int fehler) {
-    switch (fehler) {
-    case ENOENT:
-        return "Der Ordner existiert nicht";
-    case EACCES:
-    case EPERM:
-        return "Keine Berechtigung zum Schreiben";
-    case EISDIR:
-        return "Der Name bezeichnet einen Ordner";
-    case ENOSPC:
-        return "Der Datentr\xE4ger ist voll";
-    case EROFS:
-        return "Der Datentr\xE4ger ist schreibgesch\xFCtzt";
-    case ENOTDIR:
-        return "Ein Teil des Pfades ist kein Ordner";
-    case ENAMETOOLONG:
-        return "Der Name ist zu lang";
-    default:
-        return std::strerror(fehler);
-    }
-}
-
 } // namespace
 
 std::optional<std::vector<std::string>> AuswertungSchreiben(const TAuswertungsliste& liste,
@@ -310,11 +287,7 @@ bool AuswertungSpeichern(const std::string& pfad, const std::vector<std::string>
     std::string inhalt;
     for (const std::string& zeile : zeilen)
         inhalt += zeile + ZeilenEnde;
-    errno = 0;
-    if (DateiErsetzen(pfad, inhalt))
-        return true;
-    grund = errno != 0 ? Grund(errno) : std::string("Unbekannter Fehler");
-    return false;
+    return DateiErsetzen(pfad, inhalt, grund);
 }
 
 std::string MeldungNichtGeschrieben(const std::string& name, const std::string& grund) {

@@ -20,6 +20,7 @@ inline constexpr const char* GrundNichtErreichbar = "Update-Server nicht erreich
 inline constexpr const char* GrundZeitAbgelaufen = "Update-Server antwortet nicht";
 inline constexpr const char* GrundStatus = "Update-Server meldet HTTP-Status ";
 inline constexpr const char* GrundKeineUpdateDatei = "Antwort ist keine Update-Datei";
+inline constexpr const char* GrundZuGross = "Antwort ist zu gro\xDF f\xFCr eine Update-Datei";
 
 enum class TUpdateBefund {
     Update,          // another version or another data date

@@ -82,15 +82,15 @@ TEST_F(DateiErsetzenTest, WhatIsNoWritableFileIsNotReplaced) {
     };
     const TFall faelle[] = {
         {"directory", [](const std::string& p) { fs::create_directories(p + "/inhalt"); },
-         "is a directory"},
+         "Der Name bezeichnet einen Ordner"},
         {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
-         "is not a regular file"},
+         "Der Name bezeichnet keine gew\xF6hnliche Datei"},
         {"read-only",
          [](const std::string& p) {
              ASSERT_TRUE(DateiErsetzen(p, "alt"));
              fs::permissions(p, fs::perms(0444));
          },
-         "is read-only"},
+         "Die Datei ist schreibgesch\xFCtzt"},
     };
     for (const TFall& fall : faelle) {
         SCOPED_TRACE(fall.Name);
@@ -166,7 +166,7 @@ TEST_F(DateiErsetzenTest, WriteErrorFromFileSizeLimitKeepsTheOld) {
         ::setrlimit(RLIMIT_FSIZE, &grenze);
         std::string grund;
         const bool ok = DateiErsetzen(Pfad, std::string(4096, 'x'), grund);
-        return !ok && grund.find("Cannot write") != std::string::npos ? 0 : 1;
+        return !ok && grund == "Die Datei ist zu gro\xDF" ? 0 : 1;
     });
     EXPECT_EQ(status, 0);
     EXPECT_EQ(DateiLesen(Pfad).value(), "alt");
@@ -184,13 +184,53 @@ TEST_F(DateiErsetzenTest, ReadOnlyFolderReportsAnError) {
             return KindUebersprungen;
         std::string grund;
         const bool ok = DateiErsetzen(Pfad, "neu", grund);
-        return !ok && grund.find("Cannot create a file") != std::string::npos ? 0 : 1;
+        return !ok && grund == "Keine Berechtigung zum Schreiben" ? 0 : 1;
     });
     fs::permissions(Ordner, fs::perms(0755));
     if (status == KindUebersprungen)
         GTEST_SKIP() << "cannot drop to an unprivileged user here";
     EXPECT_EQ(status, 0);
     EXPECT_EQ(DateiLesen(Pfad).value(), "alt");
+}
+
+// In a shared folder (sticky, anyone may write) a link is followed only as the kernel's
+// protected-links rule would: another user's link there might point at anything of ours.
+TEST_F(DateiErsetzenTest, FremderLinkImGeteiltenOrdnerWirdNichtVerfolgt) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "planting another user's link needs root";
+    const fs::path geteilt = Ordner / "geteilt";
+    const fs::path eigen = Ordner / "eigen"; // nobody's own folder, where the target lies
+    fs::create_directories(geteilt);
+    fs::create_directories(eigen);
+    fs::permissions(geteilt, fs::perms(01777));
+    ASSERT_EQ(::chown(eigen.c_str(), NobodyId, NobodyId), 0);
+    const std::string ziel = (eigen / "ziel").string();
+    ASSERT_TRUE(DateiErsetzen(ziel, "alt"));
+    ASSERT_EQ(::chown(ziel.c_str(), NobodyId, NobodyId), 0);
+    const std::string fremd = (geteilt / "fremd").string();
+    const std::string meins = (geteilt / "meins").string();
+    fs::create_symlink(ziel, fremd);
+    fs::create_symlink(ziel, meins);
+    ASSERT_EQ(::lchown(fremd.c_str(), NobodyId, NobodyId), 0); // root's own link stays root's
+
+    // Root, not the link's owner nor the folder's (root owns it, but nobody owns the link).
+    std::string grund;
+    EXPECT_FALSE(DateiErsetzen(fremd, "neu", grund));
+    EXPECT_NE(grund.find("Link eines anderen Benutzers"), std::string::npos) << grund;
+    EXPECT_EQ(DateiLesen(ziel).value(), "alt");
+    EXPECT_TRUE(fs::is_symlink(fremd));
+    // The link's owner follows it, and so does anyone through their own link.
+    const int status = ImKind([&] {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(NobodyId) != 0 || ::setuid(NobodyId) != 0)
+            return KindUebersprungen;
+        return DateiErsetzen(fremd, "vom Eigner") ? 0 : 1;
+    });
+    if (status == KindUebersprungen)
+        GTEST_SKIP() << "cannot drop to an unprivileged user here";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(DateiLesen(ziel).value(), "vom Eigner");
+    EXPECT_TRUE(DateiErsetzen(meins, "durch eigenen Link"));
+    EXPECT_EQ(DateiLesen(ziel).value(), "durch eigenen Link");
 }
 
 // A save killed at any moment leaves the old or the new content, never a mix.

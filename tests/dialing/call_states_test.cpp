@@ -138,5 +138,32 @@ TEST(ModemZeile, SilenceAndALostDevice) {
             "lost while hanging up");
 }
 
+// Lines as the bytes arrive in pieces; a line beyond the limit is junk up to its end, the
+// limit itself is still a line.
+TEST(ModemZeilen, LinesFromPiecesAndJunkDropped) {
+    const std::string grenze(TModemZeilen::ModemZeileMax, 'x');
+    const struct {
+        const char* Name;
+        std::vector<std::string> Stuecke;
+        std::vector<std::string> Zeilen;
+    } faelle[] = {
+        {"echo and result in pieces", {"ATD1;\r", "\r\nO", "K\r", "\n"}, {"ATD1;", "OK"}},
+        {"blanks around, empty lines", {"\n\n  NO CARRIER \t\r\n\r\n"}, {"NO CARRIER"}},
+        {"no line end yet", {"BUS", "Y"}, {}},
+        {"a line at the limit", {grenze + "\r\n"}, {grenze}},
+        {"one byte beyond: dropped to its end",
+         {grenze, "yBUSY", std::string(5000, 'z'), "\r\nOK\r\n"},
+         {"OK"}},
+    };
+    for (const auto& f : faelle) {
+        TModemZeilen zeilen;
+        std::vector<std::string> alle;
+        for (const std::string& stueck : f.Stuecke)
+            for (std::string& z : zeilen.Anfuegen(stueck))
+                alle.push_back(std::move(z));
+        EXPECT_EQ(alle, f.Zeilen) << f.Name;
+    }
+}
+
 } // namespace
 } // namespace brisomat

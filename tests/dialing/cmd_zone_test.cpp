@@ -88,5 +88,23 @@ TEST_F(ZoneBefehl, ErrorsAndUsage) {
     }
 }
 
+// A file named on the command line that gives no list is an error, not long distance.
+TEST_F(ZoneBefehl, ExplicitFileWithoutAListFails) {
+    std::string zaehlerMitLeerzeichen = "1 \r\n0561\r\n";
+    ScrambleBuffer(zaehlerMitLeerzeichen, StartschluesselVorwahl);
+    const std::pair<const char*, std::string> dateien[] = {
+        {"klartext.dat", "1\r\n0561\r\n"}, // never scrambled
+        {"zaehler.dat", zaehlerMitLeerzeichen},
+    };
+    for (const auto& [name, inhalt] : dateien) {
+        const std::string pfad = (Ordner / name).string();
+        ASSERT_TRUE(DateiErsetzen(pfad, inhalt));
+        const auto r = Aufruf("zone 0562 --own 0561 --areacodes '" + pfad + "'");
+        EXPECT_EQ(r.Status, 1) << name;
+        EXPECT_EQ(r.Aus, "") << name;
+        EXPECT_EQ(r.Fehler, "brisomat-cli: " + pfad + " holds no area-code list\n") << name;
+    }
+}
+
 } // namespace
 } // namespace brisomat

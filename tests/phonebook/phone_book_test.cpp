@@ -1,6 +1,6 @@
-// The phone book's file: records of five lines, the "*" record, incomplete records, the
-// round trip; lookups by display text and by place; the read-only rule for a file that
-// exists but cannot be read.
+// The phone book's file: records of five lines, the "*" record, text that is not whole
+// records, the round trip; lookups by display text and by place; the read-only rule for a
+// file that cannot be read, is not whole records or is too large; no write without a change.
 #include "data/files.hpp"
 #include "phonebook/phone_book.hpp"
 
@@ -35,18 +35,14 @@ TEST(AdressbuchDatei, RecordsReadAndWritten) {
         std::string Geschrieben;
     } faelle[] = {
         {"empty file", "", {}, ""},
-        {"two records, fifth line not examined, any line end",
-         "Hans\r\nMeier\r\n0561\r\n12345\r\n#\r\nEva\nAbel\r\n\r030\nx\n",
+        {"two records, any line end, no end after the last",
+         "Hans\r\nMeier\r\n0561\r\n12345\r\n#\r\nEva\nAbel\r\n\r030\n#",
          {Hans, {"Eva", "Abel", "", "030"}},
          "Hans\r\nMeier\r\n0561\r\n12345\r\n#\r\nEva\r\nAbel\r\n\r\n030\r\n#\r\n"},
         {"a \"*\" record is an empty entry that keeps its place",
          "*\r\nrest\r\nrest\r\nrest\r\n#\r\nHans\r\nMeier\r\n0561\r\n12345\r\n#\r\n",
          {{}, Hans},
          "\r\n\r\n\r\n\r\n#\r\nHans\r\nMeier\r\n0561\r\n12345\r\n#\r\n"},
-        {"incomplete last record keeps its missing fields empty",
-         "Hans\r\nMeier\r\n0561\r\n12345\r\n#\r\nEva\r\nAbel",
-         {Hans, {"Eva", "Abel", "", ""}},
-         "Hans\r\nMeier\r\n0561\r\n12345\r\n#\r\nEva\r\nAbel\r\n\r\n\r\n#\r\n"},
         {"a zero byte is text, not the end of the file",
          std::string("A\0B\nC\n\n\n#\n", 10),
          {{std::string("A\0B", 3), "C", "", ""}},
@@ -56,6 +52,20 @@ TEST(AdressbuchDatei, RecordsReadAndWritten) {
         EXPECT_EQ(PersonenAusText(f.Datei), f.Personen) << f.Name;
         EXPECT_EQ(PersonenText(f.Personen), f.Geschrieben) << f.Name;
     }
+}
+
+TEST(AdressbuchDatei, TextThatIsNotWholeRecordsIsRefused) {
+    const char* faelle[] = {
+        // The second record lost a line: every later record is shifted by one.
+        "Hans\r\nMeier\r\n0561\r\n123\r\n#\r\nEva\r\nAbel\r\n0761\r\n#\r\n"
+        "Otto\r\nBerg\r\n030\r\n999\r\n#\r\nJana\r\nKurz\r\n040\r\n555\r\n#\r\n",
+        "Hans\r\nMeier\r\n0561\r\n12345\r\n#\r\nEva\r\nAbel", // a last record cut short
+        "Hans\r\nMeier\r\n0561\r\n12345\r\nx\r\n",             // five lines, no "#"
+        "Hans\r\nMeier\r\n0561\r\n12345\r\n#\r\n\r\n",         // a blank line after
+        "eine einzige Zeile",
+    };
+    for (const char* text : faelle)
+        EXPECT_EQ(PersonenAusText(text), std::nullopt) << text;
 }
 
 TEST(AdressbuchSuche, ByDisplayText) {
@@ -155,6 +165,42 @@ TEST_F(AdressbuchAufPlatte, UnreadableFileIsNeverOverwritten) {
     EXPECT_TRUE(buch.Speichern());
     fs::permissions(Pfad, fs::perms::owner_read);
     EXPECT_EQ(DateiLesen(Pfad), inhalt);
+}
+
+// Nothing changed, nothing written: not even the line ends are made CR LF.
+TEST_F(AdressbuchAufPlatte, UnchangedBookIsNotRewritten) {
+    const std::string inhalt = "Hans\nMeier\n0561\n12345\n#\n";
+    ASSERT_TRUE(DateiErsetzen(Pfad, inhalt));
+    TAdressbuch buch(Pfad);
+    ASSERT_EQ(buch.Count(), 1);
+    EXPECT_TRUE(buch.Speichern());
+    EXPECT_EQ(DateiLesen(Pfad), inhalt);
+}
+
+TEST_F(AdressbuchAufPlatte, MalformedOrHugeFileIsReadOnly) {
+    const std::string kaputt = "Hans\r\nMeier\r\n0561\r\n123\r\n#\r\nEva\r\nAbel\r\n0761\r\n#\r\n"
+                               "Otto\r\nBerg\r\n030\r\n999\r\n#\r\n";
+    // Whole records followed by blank lines, one byte beyond the limit.
+    std::string gross = "Hans\r\nMeier\r\n0561\r\n12345\r\n#\r\n";
+    gross.resize(AdressbuchHoechstGroesse + 1, '\n');
+    const struct {
+        std::string Inhalt;
+        const char* Grund;
+    } faelle[] = {
+        {kaputt, "besteht nicht aus ganzen Eintr\xE4gen"},
+        {gross, "ist gr\xF6\xDF" "er als 16 MiB"},
+    };
+    for (const auto& f : faelle) {
+        ASSERT_TRUE(DateiErsetzen(Pfad, f.Inhalt));
+        TAdressbuch buch(Pfad);
+        EXPECT_TRUE(buch.Schreibgeschuetzt());
+        EXPECT_EQ(buch.Schreibschutz(), f.Grund);
+        EXPECT_EQ(buch.Count(), 0);
+        buch.SetPerson(-1, Hans);
+        EXPECT_EQ(buch.Count(), 0);
+        EXPECT_TRUE(buch.Speichern());
+        EXPECT_EQ(DateiLesen(Pfad), f.Inhalt);
+    }
 }
 
 TEST_F(AdressbuchAufPlatte, SomethingElseUnderTheNameIsNeverReplaced) {

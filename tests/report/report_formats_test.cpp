@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace brisomat {
@@ -104,12 +105,16 @@ TEST_F(Berichtsdatei, EachFormatByteForByte) {
 
 TEST_F(Berichtsdatei, AFileThatCannotBeWrittenNamesFileAndReason) {
     fs::create_directories(Ordner / "ordner");
+    fs::create_symlink("schleife", Ordner / "schleife");
+    ASSERT_EQ(::mkfifo((Ordner / "fifo").c_str(), 0644), 0);
     const struct {
         std::string Pfad;
         const char* Grund;
     } faelle[] = {
         {(Ordner / "fehlt" / "a.txt").string(), "Der Ordner existiert nicht"},
         {(Ordner / "ordner").string(), "Der Name bezeichnet einen Ordner"},
+        {(Ordner / "schleife").string(), "Zu viele Ebenen symbolischer Links"},
+        {(Ordner / "fifo").string(), "Der Name bezeichnet keine gew\xF6hnliche Datei"},
         {"", "Es ist kein Dateiname angegeben"},
     };
     for (const auto& f : faelle) {

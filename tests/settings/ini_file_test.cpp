@@ -119,7 +119,7 @@ TEST_F(IniDateiTest, SavingReplacesTheFileAndReportsErrors) {
     TIniDatei besetzt(ordnerAlsZiel.string());
     besetzt.WriteString(Einstellung::Prefix, "1");
     EXPECT_FALSE(besetzt.UpdateFile());
-    EXPECT_NE(besetzt.Fehler().find("is a directory"), std::string::npos) << besetzt.Fehler();
+    EXPECT_NE(besetzt.Fehler().find("Der Name bezeichnet einen Ordner"), std::string::npos) << besetzt.Fehler();
     EXPECT_TRUE(fs::is_directory(ordnerAlsZiel / "inhalt"));
     EXPECT_EQ(std::distance(fs::directory_iterator(Ordner), fs::directory_iterator()), 2);
 

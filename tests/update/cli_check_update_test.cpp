@@ -1,12 +1,15 @@
 // brisomat-cli check-update against a web server on 127.0.0.1: a newer version, an equal
-// one, other data, an empty file, a 404, an error page, and a server that never answers.
+// one, other data, an empty file, a 404, an error page, a server that never answers, and
+// answers that never end.
 #include "fixtures/cli_runner.hpp"
 #include "fixtures/update_server.hpp"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sys/resource.h>
 
 namespace brisomat {
 namespace {
@@ -72,6 +75,33 @@ TEST_F(CheckUpdateBefehl, AnswersOfTheServer) {
         EXPECT_EQ(r.Status, f.Status) << f.Basis;
         EXPECT_EQ(r.Aus, f.Aus) << f.Basis;
         EXPECT_EQ(r.Fehler, f.Fehler) << f.Basis;
+    }
+}
+
+// An answer that never ends is cut off as it arrives: at the size limit when a body streams,
+// at the time limit when the headers never end; the memory stays small either way.
+TEST_F(CheckUpdateBefehl, EndlessAnswersAreCutOff) {
+    ASSERT_TRUE(Server->Laeuft());
+    const struct {
+        std::string Basis;
+        const char* Fehler;
+    } faelle[] = {
+        {Server->Adresse("/endlos"), "brisomat-cli: Antwort ist zu gro\xC3\x9F f\xC3\xBCr eine Update-Datei\n"},
+        {Server->Adresse("/kopfzeilen"), "brisomat-cli: Update-Server antwortet nicht\n"},
+    };
+    constexpr auto Zeitlimit = std::chrono::milliseconds(1500);
+    constexpr long SpeicherGrenzeKiB = 100 * 1024;
+    for (const auto& f : faelle) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto r = Pruefen(f.Basis);
+        const auto dauer = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(r.Status, 1) << f.Basis;
+        EXPECT_EQ(r.Fehler, f.Fehler) << f.Basis;
+        // The limit plus the program's start and end, not many seconds more.
+        EXPECT_LT(dauer, Zeitlimit + std::chrono::seconds(3)) << f.Basis;
+        struct rusage verbrauch {};
+        ASSERT_EQ(::getrusage(RUSAGE_CHILDREN, &verbrauch), 0);
+        EXPECT_LT(verbrauch.ru_maxrss, SpeicherGrenzeKiB) << f.Basis; // the largest child so far
     }
 }
 

@@ -29,14 +29,16 @@ int BefehlCheckUpdate(TKontext& kontext, TArgumente& argumente) {
     char name[] = "brisomat-cli";
     char* argv[] = {name, nullptr};
     QCoreApplication programm(argc, argv);
-    TUpdateAbruf abruf;
-    abruf.ZeitlimitSetzen(ms);
+    // Kept to the process's end: a server that sends endless headers keeps Qt's network
+    // thread reading after the verdict, and taking the fetch down would wait 5 s for it.
+    static TUpdateAbruf* const abruf = new TUpdateAbruf;
+    abruf->ZeitlimitSetzen(ms);
     TUpdateErgebnis ergebnis;
-    QObject::connect(&abruf, &TUpdateAbruf::Beendet, &programm, [&](const TUpdateErgebnis& e) {
+    QObject::connect(abruf, &TUpdateAbruf::Beendet, &programm, [&](const TUpdateErgebnis& e) {
         ergebnis = e;
         programm.quit();
     });
-    abruf.Starten(*basis, ProgrammVersion, datenstand);
+    abruf->Starten(*basis, ProgrammVersion, datenstand);
     programm.exec();
     if (!ergebnis.Grund.empty())
         throw TArbeitsFehler(ergebnis.Grund);

@@ -36,7 +36,7 @@ std::string Einlesen(const std::string& pfad) {
 void Schreiben(const std::string& pfad, const TErzeuger& erzeuger) {
     std::string grund;
     if (!AusgabeSchreiben(pfad, erzeuger, grund))
-        throw TArbeitsFehler("Cannot create file \"" + PfadText(pfad) + "\": " + PfadText(grund));
+        throw TArbeitsFehler("Cannot create file \"" + PfadText(pfad) + "\": " + grund);
 }
 
 void Schreiben(const std::string& pfad, const std::string& inhalt) {

@@ -22,7 +22,7 @@ int BefehlUpdateFile(TKontext&, TArgumente& argumente) {
     std::string grund;
     if (!AusgabeSchreiben(
             *ziel, [&](const TSchreiber& schreiben) { schreiben(text); }, grund))
-        throw TArbeitsFehler("Cannot create file \"" + PfadText(*ziel) + "\": " + PfadText(grund));
+        throw TArbeitsFehler("Cannot create file \"" + PfadText(*ziel) + "\": " + grund);
     return 0;
 }
 

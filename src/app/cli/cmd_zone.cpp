@@ -12,15 +12,18 @@
 namespace brisomat::cli {
 namespace {
 
-// An explicit file must be there; without one the file is searched as the desktop program
-// does, and none found counts as an empty list.
+// An explicit file must be there and give a list; without one the file is searched as the
+// desktop program does, and none found counts as an empty list.
 TVorwahlliste VorwahllisteArgument(const std::optional<std::string>& datei,
                                    const TKontext& kontext) {
     if (!datei)
         return VorwahllisteLaden(VorwahlDateiSuchen(kontext.DatenOrdner(), ProgrammOrdner()));
     if (!DateiLesen(*datei))
         throw TArbeitsFehler("cannot read " + *datei);
-    return VorwahllisteLaden(*datei);
+    TVorwahlliste liste = VorwahllisteLaden(*datei);
+    if (liste.empty())
+        throw TArbeitsFehler(*datei + " holds no area-code list");
+    return liste;
 }
 
 } // namespace

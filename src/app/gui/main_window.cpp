@@ -392,9 +392,16 @@ void TForm1::FormCreate() {
         cbxAusland->setCurrentIndex(1);
     }
     Fenster.LetzteZone = cbxTarif->count() - 1;
-    Vorwahlliste = VorwahllisteLaden(VorwahlDateiSuchen(datenOrdner, Umgebung.ProgrammOrdner));
+    const std::string vorwahlDatei = VorwahlDateiSuchen(datenOrdner, Umgebung.ProgrammOrdner);
+    Vorwahlliste = VorwahllisteLaden(vorwahlDatei);
     Fenster.VorwahllisteGeladen = !Vorwahlliste.empty();
+    // A file that is there but gives no list would silently make every call long distance.
+    if (!vorwahlDatei.empty() && Vorwahlliste.empty())
+        stbPanel0->setText(QStringLiteral("Die Vorwahldatei \"%1\" enthält keine Vorwahlliste.")
+                               .arg(PfadZuQString(vorwahlDatei)));
     Adressbuch = std::make_unique<TAdressbuch>(AdressbuchPfad(Umgebung.EinstellungsPfad));
+    if (Adressbuch->Schreibgeschuetzt())
+        stbPanel0->setText(SchreibschutzHinweis(*Adressbuch));
     TelefonlisteFuellen();
     EinstellungenLaden();
 }
@@ -450,7 +457,9 @@ void TForm1::FormClose() {
     SekTimer->stop();
     Anrufsteuerung->Beenden();
     EinstellungenSpeichern();
-    AdressbuchSpeichern();
+    // Only a book changed in this run is written: the file stays byte for byte otherwise.
+    if (Adressbuch->Geaendert())
+        AdressbuchSpeichern();
 }
 
 void TForm1::EinstellungenSpeichern() {
@@ -750,7 +759,7 @@ void TForm1::AdressbuchSpeichern() {
     if (!Adressbuch->Speichern())
         Umgebung.Dialoge->Fehler(
             this, QStringLiteral("Das Telefonbuch \"%1\" konnte nicht gespeichert werden.")
-                      .arg(ZuQString(Adressbuch->Dateiname())));
+                      .arg(PfadZuQString(Adressbuch->Dateiname())));
 }
 
 void TForm1::sbtnWaehlenClick() {
@@ -763,7 +772,7 @@ void TForm1::sbtnWaehlenClick() {
         btnDefaultClick();
     Anrufsteuerung->Waehlen(sgTabelle->Zeilen(), edVorwahl->text(), edDurchwahl->text(),
                             {Parameter.Wahlhilfe, Parameter.Automatisch, Parameter.Prefix,
-                             ZuQString(Ini->ReadString(Einstellung::Modem))});
+                             PfadZuQString(Ini->ReadString(Einstellung::Modem))});
 }
 
 TTelcoPoolDialog::TQuellen TForm1::EinstellungsQuellen() {

@@ -1,7 +1,5 @@
 #include "dialing/gui/modem_line.hpp"
 
-#include <algorithm>
-
 namespace brisomat {
 namespace {
 
@@ -55,7 +53,7 @@ void TModemLeitung::Auflegen() {
 void TModemLeitung::Schliessen() {
     Frist.stop();
     Phase = TModemPhase::Bereit;
-    Puffer.clear();
+    Zeilen.Leeren();
     if (Port.isOpen())
         Port.close();
 }
@@ -73,17 +71,10 @@ void TModemLeitung::Befehl(const QByteArray& befehl, TModemPhase phase,
 
 // Result codes stand on lines of their own between CR LF pairs.
 void TModemLeitung::Lesen() {
-    Puffer += Port.readAll();
-    for (;;) {
-        const auto ende = std::find_if(Puffer.begin(), Puffer.end(),
-                                       [](char c) { return c == '\r' || c == '\n'; });
-        if (ende == Puffer.end())
-            break;
-        const QByteArray zeile = QByteArray(Puffer.begin(), ende - Puffer.begin()).trimmed();
-        Puffer.remove(0, ende - Puffer.begin() + 1);
-        if (!zeile.isEmpty())
-            Deuten(ModemZeile(Phase, zeile.toStdString()));
-    }
+    const QByteArray neu = Port.readAll();
+    for (const std::string& zeile :
+         Zeilen.Anfuegen(std::string_view(neu.constData(), static_cast<std::size_t>(neu.size()))))
+        Deuten(ModemZeile(Phase, zeile));
 }
 
 void TModemLeitung::Deuten(const TModemDeutung& deutung) {

@@ -36,7 +36,7 @@ private:
 
     QSerialPort Port;
     QTimer Frist;
-    QByteArray Puffer;
+    TModemZeilen Zeilen;
     TModemPhase Phase = TModemPhase::Bereit;
     std::chrono::milliseconds WaehlfristMs;
     std::chrono::milliseconds AuflegefristMs;

@@ -26,13 +26,13 @@ QPushButton* Knopf(QWidget* eltern, const char* text, const char* name, int x, i
     return knopf;
 }
 
-QString SchreibschutzHinweis(const std::string& datei) {
-    return QStringLiteral("Das Telefonbuch \"%1\" konnte nicht gelesen werden. Damit es nicht "
-                          "überschrieben wird, sind Änderungen in dieser Sitzung gesperrt.")
-        .arg(ZuQString(datei));
-}
-
 } // namespace
+
+QString SchreibschutzHinweis(const TAdressbuch& buch) {
+    return QStringLiteral("Das Telefonbuch \"%1\" %2. Damit es nicht überschrieben wird, sind "
+                          "Änderungen in dieser Sitzung gesperrt.")
+        .arg(PfadZuQString(buch.Dateiname()), ZuQString(buch.Schreibschutz()));
+}
 
 TdlgTelefonbuch::TdlgTelefonbuch(TAdressbuch& buch, IDialoge& dialoge, QWidget* eltern)
     : QDialog(eltern), Buch(buch), Dialoge(dialoge) {
@@ -53,7 +53,7 @@ TdlgTelefonbuch::TdlgTelefonbuch(TAdressbuch& buch, IDialoge& dialoge, QWidget* 
     lblSchreibschutz->setWordWrap(true);
     lblSchreibschutz->setGeometry(Rand, Hoehe, Breite - 2 * Rand, HinweisHoehe - Rand);
     if (Buch.Schreibgeschuetzt()) {
-        lblSchreibschutz->setText(SchreibschutzHinweis(Buch.Dateiname()));
+        lblSchreibschutz->setText(SchreibschutzHinweis(Buch));
         for (QPushButton* knopf : {btnNeu, btnBearbeiten, btnLoeschen})
             knopf->setEnabled(false);
         setFixedSize(Breite, Hoehe + HinweisHoehe);

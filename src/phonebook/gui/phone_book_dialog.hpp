@@ -14,6 +14,9 @@ class QPushButton;
 
 namespace brisomat {
 
+// The note on a read-only book: its file and why no change is kept.
+QString SchreibschutzHinweis(const TAdressbuch& buch);
+
 class TdlgTelefonbuch : public QDialog {
     Q_OBJECT
 public:

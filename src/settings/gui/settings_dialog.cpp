@@ -321,8 +321,8 @@ void TTelcoPoolDialog::OptionenZeigen(const TOptionen& o) {
     EDPrefix->setText(ZuQString(o.Prefix));
     CBAutomatisch->setChecked(o.Automatisch);
     EDVorwahl->setText(ZuQString(o.Vorwahl));
-    EDModem->setText(ZuQString(o.Modem));
-    ed_VerzeichnisDaten->setText(ZuQString(o.Daten));
+    EDModem->setText(PfadZuQString(o.Modem));
+    ed_VerzeichnisDaten->setText(PfadZuQString(o.Daten));
 }
 
 TOptionen TTelcoPoolDialog::OptionenAusFeldern() const {
@@ -343,8 +343,8 @@ TOptionen TTelcoPoolDialog::OptionenAusFeldern() const {
     o.Automatisch = CBAutomatisch->isChecked();
     o.Vorwahl = AusQString(EDVorwahl->text());
     o.Update = cbUpdate->isChecked();
-    o.Daten = AusQString(ed_VerzeichnisDaten->text());
-    o.Modem = AusQString(EDModem->text());
+    o.Daten = PfadAusQString(ed_VerzeichnisDaten->text());
+    o.Modem = PfadAusQString(EDModem->text());
     return o;
 }
 

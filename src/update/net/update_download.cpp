@@ -18,18 +18,25 @@ bool IstWebAdresse(const QUrl& adresse) {
             adresse.scheme() == QLatin1String("https"));
 }
 
+int HttpStatus(const QNetworkReply* antwort) {
+    return antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+}
+
+// No answer at all, or a status other than 200; empty for 200.
+std::string StatusGrund(int status) {
+    if (status == 0)
+        return GrundNichtErreichbar;
+    return status == HttpStatusOk ? std::string() : GrundStatus + std::to_string(status);
+}
+
 } // namespace
 
 TUpdateAbruf::TUpdateAbruf(QObject* eltern)
     : QObject(eltern), Netz(new QNetworkAccessManager(this)) {
     Netz->setProxy(QNetworkProxy::NoProxy);
     Zeitlimit.setSingleShot(true);
-    connect(&Zeitlimit, &QTimer::timeout, this, [this] {
-        if (!Laufend)
-            return;
-        ZeitAbgelaufen = true;
-        Laufend->abort(); // finishes the reply, which reports the timeout
-    });
+    // The time bounds the whole check, the wait for the headers included.
+    connect(&Zeitlimit, &QTimer::timeout, this, [this] { Abbrechen(GrundZeitAbgelaufen); });
 }
 
 // A check still running when its window goes ends without a report.
@@ -46,8 +53,7 @@ bool TUpdateAbruf::Starten(const std::string& server, const std::string& version
         return false;
     Version = version;
     Datenstand = datenstand;
-    ZeitAbgelaufen = false;
-    ZuGross = false;
+    Antwort.clear();
     const QUrl adresse(QString::fromLatin1(UpdateAdresse(server)), QUrl::StrictMode);
     QNetworkRequest anfrage(adresse);
     anfrage.setHeader(QNetworkRequest::UserAgentHeader, QString::fromLatin1(Browserkennung));
@@ -62,39 +68,55 @@ bool TUpdateAbruf::Starten(const std::string& server, const std::string& version
         return true;
     }
     Laufend = Netz->get(anfrage);
-    connect(Laufend, &QNetworkReply::downloadProgress, this, [this](qint64 empfangen, qint64) {
-        if (empfangen > HoechstGroesse && Laufend) {
-            ZuGross = true;
-            Laufend->abort();
-        }
-    });
+    // Qt reads no further ahead than this, so the size is counted as the bytes arrive.
+    Laufend->setReadBufferSize(HoechstGroesse + 1);
+    connect(Laufend, &QNetworkReply::readyRead, this, &TUpdateAbruf::Lesen);
     connect(Laufend, &QNetworkReply::finished, this, &TUpdateAbruf::AntwortAuswerten);
     Zeitlimit.start(ZeitlimitMs);
     return true;
 }
 
-void TUpdateAbruf::AntwortAuswerten() {
+// A longer answer is no update file: the fetch ends as soon as it is longer.
+void TUpdateAbruf::Lesen() {
+    if (!Laufend)
+        return;
+    Antwort += Laufend->read(HoechstGroesse + 1 - Antwort.size());
+    if (Antwort.size() <= HoechstGroesse)
+        return;
+    // A long error page still reports its status.
+    const std::string grund = StatusGrund(HttpStatus(Laufend));
+    Abbrechen(grund.empty() ? GrundZuGross : grund);
+}
+
+void TUpdateAbruf::Abbrechen(const std::string& grund) {
     QNetworkReply* antwort = Laufend;
+    if (!antwort)
+        return;
+    Laufend = nullptr;
+    Zeitlimit.stop();
+    antwort->disconnect(this);
+    antwort->abort();
+    antwort->deleteLater();
+    Antwort.clear();
+    Melden({TUpdateBefund::Nichts, grund});
+}
+
+void TUpdateAbruf::AntwortAuswerten() {
+    Lesen();
+    QNetworkReply* antwort = Laufend;
+    if (!antwort)
+        return;
     Laufend = nullptr;
     Zeitlimit.stop();
     antwort->deleteLater();
-    const int status = antwort->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     TUpdateErgebnis ergebnis;
-    if (ZeitAbgelaufen) {
-        ergebnis.Grund = GrundZeitAbgelaufen;
-    } else if (ZuGross) {
-        ergebnis.Grund = GrundKeineUpdateDatei;
-    } else if (status == 0) {
-        ergebnis.Grund = GrundNichtErreichbar;
-    } else if (status != HttpStatusOk) {
-        ergebnis.Grund = GrundStatus + std::to_string(status);
-    } else if (antwort->error() != QNetworkReply::NoError) {
+    ergebnis.Grund = StatusGrund(HttpStatus(antwort));
+    if (ergebnis.Grund.empty() && antwort->error() != QNetworkReply::NoError)
         ergebnis.Grund = GrundNichtErreichbar; // the connection broke off during the body
-    } else {
-        const QByteArray daten = antwort->readAll();
+    if (ergebnis.Grund.empty()) {
         ergebnis.Befund = UpdateVergleichen(
-            std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())), Version,
-            Datenstand);
+            std::string_view(Antwort.constData(), static_cast<std::size_t>(Antwort.size())),
+            Version, Datenstand);
         if (ergebnis.Befund == TUpdateBefund::KeineUpdateDatei)
             ergebnis.Grund = GrundKeineUpdateDatei;
     }

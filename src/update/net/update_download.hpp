@@ -41,15 +41,17 @@ signals:
     void Beendet(const brisomat::TUpdateErgebnis& ergebnis);
 
 private:
+    void Lesen();
     void AntwortAuswerten();
+    // Ends the running fetch at once with that reason: the reply is dropped, not waited for.
+    void Abbrechen(const std::string& grund);
     void Melden(const TUpdateErgebnis& ergebnis);
 
     QNetworkAccessManager* Netz;
     QPointer<QNetworkReply> Laufend;
     QTimer Zeitlimit;
     int ZeitlimitMs = VorgabeZeitlimitMs;
-    bool ZeitAbgelaufen = false;
-    bool ZuGross = false;
+    QByteArray Antwort; // the body as far as it has arrived
     bool Abgewiesen = false; // an address that is no web address, reported from the loop
     std::string Version;
     std::string Datenstand;

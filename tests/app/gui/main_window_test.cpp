@@ -1,7 +1,9 @@
 // The main window started against a temporary program folder, a fixed clock and a small
 // data file: caption and title, first start without settings, restored selections and window
-// size, odd settings files, messages of a computation, and the settings file written at
-// closing.
+// size, odd settings files, messages of a computation, the settings file written at closing,
+// a damaged phone book and an area-code file without a list.
+#include "app/gui/main_window.hpp"
+#include "data/files.hpp"
 #include "fixtures/data_fixture.hpp"
 #include "fixtures/main_window_fixture.hpp"
 
@@ -134,6 +136,48 @@ private slots:
             }
         }
         QVERIFY(QDir(QString::fromStdString(Ini())).removeRecursively());
+    }
+
+    // A phone book whose second record lost a line is read-only, named in the status bar,
+    // and a start and a close leave it byte for byte.
+    void damagedPhoneBookStaysAsItIs() {
+        const std::string buch = Programm() + "Kalvino.dat";
+        const std::string inhalt =
+            "Hans\r\nMeier\r\n0561\r\n123\r\n#\r\nEva\r\nAbel\r\n0761\r\n#\r\n"
+            "Otto\r\nBerg\r\n030\r\n999\r\n#\r\nJana\r\nKurz\r\n040\r\n555\r\n#\r\n";
+        QVERIFY(DateiErsetzen(buch, inhalt));
+        {
+            TForm1 fenster(Umgebung());
+            fenster.show();
+            QVERIFY(Element<QLabel>(fenster, "stbPanel0")
+                        ->text()
+                        .startsWith(QStringLiteral("Das Telefonbuch \"%1\" besteht nicht aus ganzen "
+                                                   "Einträgen.")
+                                        .arg(QString::fromStdString(buch))));
+            QVERIFY(fenster.Telefonbuch().Schreibgeschuetzt());
+            fenster.close();
+        }
+        QCOMPARE(DateiLesen(buch), std::optional<std::string>(inhalt));
+        std::remove(buch.c_str());
+    }
+
+    // An area-code file that is found but gives no list (here: never scrambled) is named in
+    // the status bar instead of making every call long distance without a word.
+    void areaCodeFileWithoutListIsReported() {
+        const std::string datei = Programm() + "Vorwahl.dat";
+        QVERIFY(DateiErsetzen(datei, "1\r\n0561\r\n"));
+        // The current folder is searched first; the build folder holds the sample list.
+        const QString vorher = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(Ordner.path()));
+        {
+            TForm1 fenster(Umgebung());
+            QVERIFY(!fenster.Zustand().VorwahllisteGeladen);
+            QCOMPARE(Element<QLabel>(fenster, "stbPanel0")->text(),
+                     QStringLiteral("Die Vorwahldatei \"Vorwahl.dat\" enthält keine Vorwahlliste."));
+            fenster.close();
+        }
+        QVERIFY(QDir::setCurrent(vorher));
+        std::remove(datei.c_str());
     }
 
     // A size from the settings file that no screen has is kept on the screen.

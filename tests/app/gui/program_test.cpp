@@ -100,6 +100,19 @@ private slots:
         QCOMPARE(geschrieben.ReadString(Einstellung::Festnetz), std::string("00"));
     }
 
+    // A phone book whose second record lost a line is not rewritten by an end through a signal.
+    void signalLeavesThePhoneBookAlone() {
+        const std::string buch = Programm() + "Kalvino.dat";
+        const std::string inhalt =
+            "Hans\r\nMeier\r\n0561\r\n123\r\n#\r\nEva\r\nAbel\r\n0761\r\n#\r\n"
+            "Otto\r\nBerg\r\n030\r\n999\r\n#\r\nJana\r\nKurz\r\n040\r\n555\r\n#\r\n";
+        QVERIFY(DateiErsetzen(buch, inhalt));
+        QProcess prozess;
+        StartenUndBeenden(prozess, SIGTERM);
+        QCOMPARE(prozess.exitCode(), 0);
+        QCOMPARE(DateiLesen(buch), std::optional<std::string>(inhalt));
+    }
+
     void failedSaveIsReported() {
         // A folder in the settings file's place: the file cannot be replaced.
         QVERIFY(QDir().mkpath(Ordner.filePath(QStringLiteral("Kalvino.ini"))));

@@ -121,6 +121,10 @@ private slots:
         QTest::newRow("NO DIALTONE")
             << QByteArray("NO DIALTONE") << QList{A::Waehlt, A::Fehlgeschlagen}
             << QString::fromLatin1(GrundKeinFreizeichen);
+        // A line of more than 1 KiB is junk, even when a result code ends it.
+        QTest::newRow("overlong line dropped")
+            << (QByteArray(2000, ' ') + "BUSY\r\nOK") << QList{A::Waehlt, A::Verbunden}
+            << QString();
         QTest::newRow("never answers") << QByteArray() << QList{A::Waehlt, A::Fehlgeschlagen}
                                        << QString::fromLatin1(GrundModemStumm);
     }

@@ -132,15 +132,16 @@ private slots:
         ohne.close();
     }
 
-    void phoneBookWrittenAtTheEnd() {
-        QVERIFY(DateiErsetzen(Programm() + "Kalvino.dat", "Hans\nMeier\n0561\n1\nx\n"));
+    // Read at the start; not written at the end when nothing changed, line ends included.
+    void phoneBookKeptAtTheEnd() {
+        QVERIFY(DateiErsetzen(Programm() + "Kalvino.dat", "Hans\nMeier\n0561\n1\n#\n"));
         {
             TForm1 fenster(Umgebung());
             QCOMPARE(fenster.Telefonbuch().Count(), 1);
             fenster.close();
         }
         QCOMPARE(DateiLesen(Programm() + "Kalvino.dat"),
-                 std::optional<std::string>("Hans\r\nMeier\r\n0561\r\n1\r\n#\r\n"));
+                 std::optional<std::string>("Hans\nMeier\n0561\n1\n#\n"));
     }
 
     void phoneBookListAndDialog() {

@@ -130,6 +130,34 @@ private slots:
         QVERIFY(!datei.ReadBool(Einstellung::Automatisch));
         fenster.close();
     }
+
+    // A path in the settings file is the file system's bytes: a data folder and a modem whose
+    // names hold an umlaut (UTF-8) are found, shown decoded, and written back unchanged
+    // after the dialog's OK and the close.
+    void pfadeBleibenBytes() {
+        const std::string ordner = Programm() + "Tarife-J\xC3\xBCrgen/";
+        const std::string modem = "/dev/ttyJ\xC3\xBCrgen";
+        QVERIFY(QDir().mkpath(QString::fromUtf8(ordner.c_str())));
+        QVERIFY(DateiErsetzen(ordner + "Anbieter.dat",
+                              fixture::DatenDatei(fixture::KleinerDatensatz())));
+        std::remove((Programm() + "Anbieter.dat").c_str()); // found in that folder or not at all
+        QVERIFY(DateiErsetzen(Ini(), "[Verzeichnisse]\r\nDaten=" + ordner + "\r\n[LCR]\r\nModem=" +
+                                         modem + "\r\n"));
+        for (int start = 0; start < 2; ++start) {
+            TForm1 fenster({Programm(), Ini(), &Uhr, &Dialoge});
+            QVERIFY(!fenster.Zustand().KeineDaten);
+            Knopf(fenster, "Einstellungen", [&](TTelcoPoolDialog& d) {
+                QCOMPARE(Element<QLineEdit>(d, "ed_VerzeichnisDaten")->text(),
+                         QString::fromUtf8(ordner.c_str()));
+                QCOMPARE(Element<QLineEdit>(d, "EDModem")->text(), QString::fromUtf8(modem.c_str()));
+                Schliessen(d, "btnOk");
+            });
+            fenster.close();
+            const TIniDatei datei(Ini());
+            QCOMPARE(datei.ReadString(Einstellung::Daten), ordner);
+            QCOMPARE(datei.ReadString(Einstellung::Modem), modem);
+        }
+    }
 };
 
 QTEST_MAIN(SettingsCommandsTest)
