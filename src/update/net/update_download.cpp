@@ -92,9 +92,10 @@ void TUpdateAbruf::AntwortAuswerten() {
         ergebnis.Grund = GrundNichtErreichbar; // the connection broke off during the body
     } else {
         const QByteArray daten = antwort->readAll();
-        ergebnis.Befund = UpdateVergleichen(
-            std::string_view(daten.constData(), static_cast<std::size_t>(daten.size())), Version,
-            Datenstand);
+        const std::string_view datei(daten.constData(), static_cast<std::size_t>(daten.size()));
+        ergebnis.Befund = UpdateVergleichen(datei, Version, Datenstand);
+        if (ergebnis.Befund == TUpdateBefund::Update)
+            ergebnis.Neuheit = UpdateNeuheit(datei, Version);
         if (ergebnis.Befund == TUpdateBefund::KeineUpdateDatei)
             ergebnis.Grund = GrundKeineUpdateDatei;
     }
