@@ -26,7 +26,15 @@ bool IDialoge::Frage(QWidget* eltern, const QString& titel, const QString& text)
 QMessageBox::StandardButton TDesktopDialoge::Meldung(QWidget* eltern, const TMeldungsbox& box) {
     QMessageBox fenster(box.Art, box.Titel, box.Text, box.Knoepfe, eltern);
     fenster.setDefaultButton(box.Standard);
-    return static_cast<QMessageBox::StandardButton>(fenster.exec());
+    Offen.emplace_back(&fenster);
+    const auto antwort = static_cast<QMessageBox::StandardButton>(fenster.exec());
+    Offen.pop_back();
+    return antwort;
+}
+
+void TDesktopDialoge::MeldungSchliessen() {
+    if (!Offen.empty() && Offen.back())
+        Offen.back()->done(QMessageBox::Cancel);
 }
 
 bool TDesktopDialoge::UrlOeffnen(const QUrl& url) {

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QMessageBox>
+#include <QPointer>
 #include <QString>
 #include <QUrl>
+#include <vector>
 
 class QWidget;
 
@@ -29,6 +31,10 @@ public:
     virtual ~IDialoge() = default;
     // Shows the box modally over `eltern` and answers the button pressed.
     virtual QMessageBox::StandardButton Meldung(QWidget* eltern, const TMeldungsbox& box) = 0;
+    // Closes the box Meldung showed last while it is still open, so that its Meldung answers
+    // Cancel: the program withdraws a box whose reason has passed. Nothing to close where
+    // boxes answer at once.
+    virtual void MeldungSchliessen() {}
     // The desktop's handler for the URL's scheme; false when none could be started.
     virtual bool UrlOeffnen(const QUrl& url) = 0;
     // The desktop's program for the file's type; false when none could be started.
@@ -52,12 +58,16 @@ public:
 class TDesktopDialoge final : public IDialoge {
 public:
     QMessageBox::StandardButton Meldung(QWidget* eltern, const TMeldungsbox& box) override;
+    void MeldungSchliessen() override;
     bool UrlOeffnen(const QUrl& url) override;
     bool DateiOeffnen(const QString& pfad) override;
     QString DateiWaehlen(QWidget* eltern, TDateiwahl art, const QString& titel,
                          const QString& vorschlag, const QString& filter) override;
     QString OrdnerWaehlen(QWidget* eltern, const QString& titel,
                           const QString& vorschlag) override;
+
+private:
+    std::vector<QPointer<QMessageBox>> Offen; // the boxes open now, the last one on top
 };
 
 } // namespace brisomat

@@ -1,8 +1,11 @@
 #include "controls/duration_frame.hpp"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+
+#include <algorithm>
 
 namespace brisomat {
 
@@ -37,7 +40,8 @@ TnqEdit* ZahlFeld(QWidget* parent) {
     edit->Textart = TAuswahl::Numerisch_Integer;
     edit->setMaxLength(2);
     edit->setText(QStringLiteral("0"));
-    edit->setFixedWidth(24);
+    // Two digits and the frame, at least the design's 24 pixels.
+    edit->setFixedWidth(std::max(24, edit->fontMetrics().horizontalAdvance(QStringLiteral("00")) + 12));
     return edit;
 }
 
@@ -49,16 +53,22 @@ TZeitFrame::TZeitFrame(QWidget* parent)
       SekUD(new TUpDown(SekED, 59, this)) {
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->setHorizontalSpacing(0);
     const std::array<std::pair<TnqEdit*, TUpDown*>, 3> felder{
         {{StdED, StdUD}, {MinED, MinUD}, {SekED, SekUD}}};
     const std::array<const char*, 3> beschriftungen{"Std.", "Min.", "Sek."};
+    // Each field with its arrows right beside it and as tall as the field; spare room
+    // goes to the right end, not between a field and its arrows.
+    layout->setHorizontalSpacing(4);
     for (int i = 0; i < 3; ++i) {
-        layout->addWidget(new QLabel(QString::fromLatin1(beschriftungen[i]), this), 0, i * 2, 1, 2);
-        layout->addWidget(felder[i].first, 1, i * 2);
-        layout->addWidget(felder[i].second, 1, i * 2 + 1);
-        layout->setColumnMinimumWidth(i * 2 + 1, 18);
+        layout->addWidget(new QLabel(QString::fromLatin1(beschriftungen[i]), this), 0, i);
+        auto* paar = new QHBoxLayout;
+        paar->setSpacing(0);
+        paar->addWidget(felder[i].first);
+        felder[i].second->setFixedHeight(felder[i].first->sizeHint().height());
+        paar->addWidget(felder[i].second);
+        layout->addLayout(paar, 1, i);
     }
+    layout->setColumnStretch(3, 1);
     connect(StdED, &QLineEdit::textChanged, this, [this] {
         EditChange(StdED);
         emit StdEDChange();

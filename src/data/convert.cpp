@@ -83,6 +83,12 @@ int StrToInt(const std::string& text) {
     return static_cast<int>(value);
 }
 
+int ZiffernZuInt(const std::string& text) {
+    if (text.find_first_not_of("0123456789") != std::string::npos)
+        throw EConvertError(IntegerMessage(text));
+    return StrToInt(text);
+}
+
 bool TryStrToFloat(const std::string& text, double& value) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && IsBlank(text[begin]))

@@ -20,6 +20,8 @@ public:
 std::int64_t StrToInt64(const std::string& text);
 int StrToInt(const std::string& text);
 bool TryStrToInt64(const std::string& text, std::int64_t& value);
+// Decimal digits only (an area code): no blank, sign or hex mark; the message of StrToInt.
+int ZiffernZuInt(const std::string& text);
 
 // Decimal number with "." as the point and an optional exponent; blanks around it allowed.
 double StrToFloat(const std::string& text);

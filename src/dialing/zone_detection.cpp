@@ -69,10 +69,10 @@ TZonenEntscheidung ZoneErmitteln(const std::string& eingabe,
         return e;
     }
     try {
-        e.Tarifbereich = MobilZone(StrToInt(code), ZoneAusListe(liste, code));
+        e.Tarifbereich = MobilZone(ZiffernZuInt(code), ZoneAusListe(liste, code));
         if (eigene.empty())
             e.HinweisEigeneVorwahl = true;
-        else if (StrToInt(eigene) == StrToInt(code))
+        else if (ZiffernZuInt(eigene) == ZiffernZuInt(code))
             e.Tarifbereich = TarifbereichOrt;
     } catch (const EConvertError& fehler) {
         return TZonenEntscheidung{.Fehler = fehler.what()};

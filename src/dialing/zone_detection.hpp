@@ -36,7 +36,8 @@ struct TZonenEntscheidung {
 };
 
 // `eingabe` is the area-code field, `eigeneVorwahl` the stored own area code (none when
-// the setting is missing); blanks are removed from both. Precedence: the own code
+// the setting is missing); blanks are removed from both, and what is left must be digits
+// only (no sign, no hexadecimal), else a conversion error. Precedence: the own code
 // (local call) over the mobile codes over the area-code list over long distance. Codes
 // are compared with the list as texts (only the part of an entry before its first blank),
 // with the own code and the mobile codes as integers.

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <filesystem>
 #include <numeric>
+#include <utility>
 
 namespace brisomat {
 namespace {
@@ -17,8 +18,13 @@ constexpr const char* Zeilenende = "\r\n";
 constexpr const char* NamensTrenner = ", ";
 constexpr std::size_t VornameMax = 99;
 
-constexpr const char* MeldungZeilenumbruch = "Ein Feld darf keinen Zeilenumbruch enthalten.";
-constexpr const char* MeldungVornameStern = "Der Vorname \"*\" kann nicht gespeichert werden.";
+constexpr const char* MeldungVornameStern =
+    "Der Vorname \"*\" kann nicht gespeichert werden: ein einzelner Stern kennzeichnet im "
+    "Telefonbuch einen leeren Eintrag.";
+
+std::string MeldungZeilenumbruch(const char* feld) {
+    return std::string("Das Feld \"") + feld + "\" darf keinen Zeilenumbruch enthalten.";
+}
 constexpr const char* GrundUnlesbar = "konnte nicht gelesen werden";
 constexpr const char* GrundKeineEintraege = "besteht nicht aus ganzen Eintr\xE4gen";
 constexpr const char* GrundZuGross = "ist gr\xF6\xDF" "er als 16 MiB";
@@ -72,10 +78,15 @@ std::string AnzeigeText(const TPerson& person) {
 }
 
 std::string PersonPruefen(const TPerson& person) {
-    for (const std::string* feld :
-         {&person.Vorname, &person.Nachname, &person.TelPrivatVorwahl, &person.TelPrivatDurchwahl})
+    // Named as the business card labels them.
+    const std::pair<const char*, const std::string*> felder[] = {
+        {"Vorname", &person.Vorname},
+        {"Nachname", &person.Nachname},
+        {"Vorwahl", &person.TelPrivatVorwahl},
+        {"Durchwahl", &person.TelPrivatDurchwahl}};
+    for (const auto& [name, feld] : felder)
         if (HatZeilenumbruch(*feld))
-            return MeldungZeilenumbruch;
+            return MeldungZeilenumbruch(name);
     if (person.Vorname == LeererEintrag)
         return MeldungVornameStern;
     return {};

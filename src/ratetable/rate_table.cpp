@@ -8,6 +8,7 @@
 #include "tariff/tariff_fields.hpp"
 
 #include <algorithm>
+#include <numeric>
 
 namespace brisomat {
 namespace {
@@ -172,17 +173,30 @@ TZeilenFarbe ZeilenFarbe(int zeile, const std::vector<TTabellenZeile>& zeilen, b
     return zeile <= 3 ? TZeilenFarbe::Limone : TZeilenFarbe::Gelb;
 }
 
-void NachSpalteSortieren(std::vector<TTabellenZeile>& zeilen, int spalte) {
-    const auto text = [spalte](const TTabellenZeile& z) -> const std::string& {
+std::vector<std::size_t> SpaltenReihenfolge(const std::vector<TTabellenZeile>& zeilen,
+                                            int spalte) {
+    const auto text = [&](std::size_t i) -> const std::string& {
+        const TTabellenZeile& z = zeilen[i];
         return spalte == 0 ? z.Name : spalte == 1 ? z.Takt : z.Kosten;
     };
+    std::vector<std::size_t> reihenfolge(zeilen.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
     // Ordinal: bytes compared as unsigned, so "10.000" sorts before "2.000".
-    std::stable_sort(zeilen.begin(), zeilen.end(), [&](const auto& a, const auto& b) {
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t a, std::size_t b) {
         return std::lexicographical_compare(
             text(a).begin(), text(a).end(), text(b).begin(), text(b).end(), [](char x, char y) {
                 return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
             });
     });
+    return reihenfolge;
+}
+
+void NachSpalteSortieren(std::vector<TTabellenZeile>& zeilen, int spalte) {
+    std::vector<TTabellenZeile> sortiert;
+    sortiert.reserve(zeilen.size());
+    for (std::size_t i : SpaltenReihenfolge(zeilen, spalte))
+        sortiert.push_back(std::move(zeilen[i]));
+    zeilen = std::move(sortiert);
 }
 
 } // namespace brisomat

@@ -66,5 +66,7 @@ TZeilenFarbe ZeilenFarbe(int zeile, const std::vector<TTabellenZeile>& zeilen, b
                          int tarifindex, int letzteZone);
 // Sorts the rows by column 0, 1 or 2 as texts, byte by byte; equal texts keep their order.
 void NachSpalteSortieren(std::vector<TTabellenZeile>& zeilen, int spalte);
+// The same order as places of `zeilen`: entry i of the result is the row that goes to i.
+std::vector<std::size_t> SpaltenReihenfolge(const std::vector<TTabellenZeile>& zeilen, int spalte);
 
 } // namespace brisomat

@@ -127,9 +127,15 @@ std::string Schrift(int groesse, const std::string& text) {
 
 // ---- TXT01 ----
 
+// The name is filled with dots to its column; a name as wide as the column or wider is
+// followed by one blank instead, so it does not run into the network prefix.
+std::string TxtName(const std::string& name) {
+    return name.size() >= static_cast<std::size_t>(BreiteName) ? name + " " : Auffuellen(name, BreiteName, ".");
+}
+
 std::string TxtErgebnis(const std::string& zeile) {
     const TTarifzeile t = TarifzeileLesen(zeile);
-    return Auffuellen(t.Name, BreiteName, ".") + Auffuellen(t.Netzvorwahl, BreiteVorwahl, " ") +
+    return TxtName(t.Name) + Auffuellen(t.Netzvorwahl, BreiteVorwahl, " ") +
            " " + Auffuellen(KostenText(t), BreiteKosten, " ") + " " + t.Takt;
 }
 

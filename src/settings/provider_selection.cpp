@@ -32,13 +32,16 @@ void AlleSetzen(TAuswahlListe& liste, bool ausgewaehlt) {
         e.Ausgewaehlt = ausgewaehlt;
 }
 
-// One step "a" or "b" of a billing code: a whole number from 1 to 60.
+// One step "a" or "b" of a billing code: a whole number from 1 to 60, leading zeros
+// allowed ("060" is 60) as the cost calculation reads it.
 bool TaktSchrittGueltig(const std::string& text) {
-    if (text.empty() || text.size() > 2 ||
+    if (text.empty() ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
         return false;
-    const int wert = std::stoi(text);
-    return wert >= 1 && wert <= LaengsterTaktSchritt;
+    const std::string ziffern = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    if (ziffern.empty() || ziffern.size() > 2)
+        return false;
+    return std::stoi(ziffern) <= LaengsterTaktSchritt;
 }
 
 // A call-by-call entry that a rule would select: out when it needs registration and the

@@ -53,6 +53,15 @@ std::string UpdateDateiText(const std::string& version, const std::string& daten
     return text;
 }
 
+std::string UpdateNeuheit(std::string_view datei, const std::string& version) {
+    const std::string_view neueVersion = ZeileAbschneiden(datei);
+    if (neueVersion != version)
+        return "Neue Version " + std::string(neueVersion) + " verf\xFCgbar";
+    const std::string_view d = ZeileAbschneiden(datei); // yyyymmdd
+    return "Neue Tarifdaten vom " + std::string(d.substr(6, 2)) + "." + std::string(d.substr(4, 2)) +
+           "." + std::string(d.substr(0, 4)) + " verf\xFCgbar";
+}
+
 std::string UpdateAdresse(const std::string& server) {
     std::string basis = server;
     while (!basis.empty() && basis.back() == '/')

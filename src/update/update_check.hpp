@@ -14,6 +14,8 @@ inline constexpr const char* UpdatePfad = "/brisom/update.dat";
 inline constexpr int HttpStatusOk = 200;
 
 inline constexpr const char* MeldungKeinUpdate = "Kein neues Update vorhanden!";
+// The status bar while a check runs.
+inline constexpr const char* StatusSucheUpdate = "Suche nach Update\x85";
 inline constexpr const char* TitelHinweis = "Hinweis";
 // Short notes on why a check found nothing, for the status bar and the command line.
 inline constexpr const char* GrundNichtErreichbar = "Update-Server nicht erreichbar";
@@ -38,6 +40,11 @@ TUpdateBefund UpdateVergleichen(std::string_view datei, const std::string& versi
 // check above would not take it for one (an empty version or one holding a line end, a data
 // date that is not eight digits).
 std::string UpdateDateiText(const std::string& version, const std::string& datenstand);
+
+// What an update file that differs offers, for the status bar: "Neue Version 1.00.21
+// verfügbar" when the version differs, else "Neue Tarifdaten vom 01.01.2027 verfügbar".
+// Only for a file UpdateVergleichen found to be an update.
+std::string UpdateNeuheit(std::string_view datei, const std::string& version);
 
 // The update file's address: the base URL without its trailing "/" and the path.
 std::string UpdateAdresse(const std::string& server);

@@ -19,7 +19,8 @@ for f in bin/brisomat bin/brisomat-cli share/brisomat/Anbieter.dat share/brisoma
     share/icons/hicolor/scalable/apps/brisomat.svg \
     share/icons/hicolor/16x16/apps/brisomat.png share/icons/hicolor/256x256/apps/brisomat.png \
     share/man/man1/brisomat.1.gz share/man/man1/brisomat-cli.1.gz \
-    share/doc/brisomat/copyright share/doc/brisomat/changelog.gz; do
+    share/doc/brisomat/copyright share/doc/brisomat/changelog.gz \
+    share/doc/brisomat/handbuch/index.html share/doc/brisomat/handbuch/hauptfenster.png; do
     [[ -f $prefix/$f ]] || fail "not installed: $f"
 done
 find "$prefix" | sort >"$work/prefix-before"

@@ -74,6 +74,7 @@ TEST_F(ZoneBefehl, ErrorsAndUsage) {
     } faelle[] = {
         {"zone 05a1 --own 0561", 1, "brisomat-cli: '05a1' is not a valid integer value\n"},
         {"zone 0561 --own x", 1, "brisomat-cli: 'x' is not a valid integer value\n"},
+        {"zone 0x1F --own 0561", 1, "brisomat-cli: '0x1F' is not a valid integer value\n"},
         {"zone 0561 --own 0561 --areacodes /nonexistent/Vorwahl.dat", 1,
          "brisomat-cli: cannot read /nonexistent/Vorwahl.dat\n"},
         {"zone", 2, "brisomat-cli: zone needs one area code\n"},

@@ -166,6 +166,12 @@ TEST(Zonenerkennung, EmptyInputAndConversionErrors) {
         {"abc", std::nullopt, "'abc' is not a valid integer value"}, // before the hint
         {"02147483648", "0721", "'02147483648' is not a valid integer value"},
         {"0561", "07 2x", "'072x' is not a valid integer value"},
+        // Area codes are digits only: no sign, no hexadecimal.
+        {" -30", "0721", "'-30' is not a valid integer value"},
+        {" +0171", "0721", "'+0171' is not a valid integer value"},
+        {"$1F", "0721", "'$1F' is not a valid integer value"},
+        {"0x1F", "0721", "'0x1F' is not a valid integer value"},
+        {"0561", "+0561", "'+0561' is not a valid integer value"},
     };
     for (const auto& f : faelle) {
         const TZonenEntscheidung e = ZoneErmitteln(f.Eingabe, f.Eigene, {}, Laender());

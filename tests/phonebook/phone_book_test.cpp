@@ -238,9 +238,13 @@ TEST(Visitenkarte, FieldsTheFileCannotHoldAreRefused) {
         {Hans, ""},
         {{"", "", "", ""}, ""},
         {{"**", "Stern", "", ""}, ""},
-        {{"*", "Stern", "", ""}, "Der Vorname \"*\" kann nicht gespeichert werden."},
-        {{"Hans", "Mei\ner", "", ""}, "Ein Feld darf keinen Zeilenumbruch enthalten."},
-        {{"Hans", "Meier", "", "1\r2"}, "Ein Feld darf keinen Zeilenumbruch enthalten."},
+        {{"*", "Stern", "", ""},
+         "Der Vorname \"*\" kann nicht gespeichert werden: ein einzelner Stern kennzeichnet im "
+         "Telefonbuch einen leeren Eintrag."},
+        {{"Ha\nns", "Meier", "", ""}, "Das Feld \"Vorname\" darf keinen Zeilenumbruch enthalten."},
+        {{"Hans", "Mei\ner", "", ""}, "Das Feld \"Nachname\" darf keinen Zeilenumbruch enthalten."},
+        {{"Hans", "Meier", "05\r61", ""}, "Das Feld \"Vorwahl\" darf keinen Zeilenumbruch enthalten."},
+        {{"Hans", "Meier", "", "1\r2"}, "Das Feld \"Durchwahl\" darf keinen Zeilenumbruch enthalten."},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(PersonPruefen(f.Person), f.Meldung) << AnzeigeText(f.Person);

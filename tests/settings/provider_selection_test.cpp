@@ -100,7 +100,8 @@ TEST(AnbieterTestsTest, PerMinuteOrBetterOnTariffLine4) {
         {"1#1", true},     {"60#60", true},   {"60#1", true},  {"30#30", true},
         {"1#60", true},    {"0#3600", false}, {"61#1", false}, {"60#120", false},
         {"120#60", false}, {"60", false},     {"#60", false},  {"60#", false},
-        {"a#1", false},    {"60#60#", false}, {"+1#1", false}, {"", false}};
+        {"a#1", false},    {"60#60#", false}, {"+1#1", false}, {"", false},
+        {"060#60", true},  {"0060#001", true}, {"00#60", false}, {"060#061", false}};
     for (const auto& [takt, erwartet] : faelle)
         EXPECT_EQ(BestehtMinutentaktTest(Festnetz("X", CbC, false, "01011", takt)), erwartet)
             << takt;

@@ -2,6 +2,7 @@
 #include "app/gui/main_window.hpp"
 #include "app/gui/program_icon.hpp"
 #include "app/startup.hpp"
+#include "controls/qt_translations.hpp"
 #include "data/version.hpp"
 
 #include <QApplication>
@@ -52,6 +53,8 @@ int main(int argc, char** argv) {
     // waits in the socket until the event loop runs.
     const bool signaleAbgefangen = BeendenSignaleAbfangen();
     QApplication app(argc, argv);
+    if (!brisomat::QtTexteDeutsch(app))
+        std::cerr << "brisomat: Qt's German texts are missing (package qt6-translations-l10n)\n";
     QApplication::setApplicationName(QString::fromLatin1(brisomat::ProgrammName));
     QApplication::setDesktopFileName(QStringLiteral("example.brisomat.Brisomat"));
     QApplication::setWindowIcon(brisomat::ProgrammSymbol());

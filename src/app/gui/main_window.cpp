@@ -1,6 +1,7 @@
 #include "app/gui/main_window.hpp"
 
 #include "app/gui/program_icon.hpp"
+#include "app/manual.hpp"
 #include "app/startup.hpp"
 #include "app/window_size.hpp"
 #include "controls/qt_text.hpp"
@@ -31,6 +32,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
 
 namespace brisomat {
 namespace {
@@ -38,6 +40,7 @@ namespace {
 constexpr int DesignBreite = 689;
 constexpr int DesignHoehe = 553;
 constexpr int PanelBreite = 165;
+constexpr int FeldRand = 14; // an edit field's frame and inner margins, both sides
 constexpr int TimerIntervallMs = 200;
 constexpr int ErsteMobilZone = 4;
 // Room beside the text of an opened list's item: the item's margins and the frame.
@@ -108,8 +111,22 @@ TForm1::TForm1(const TProgrammUmgebung& umgebung, QWidget* parent)
     connect(SekTimer, &QTimer::timeout, this, &TForm1::SekTimerTimer);
 
     FormCreate();
+    PanelBreiteAnpassen(panel);
     InfoBefehleVerbinden();
     SekTimer->start();
+}
+
+// The panel keeps the design's width unless a list's longest item (the lists are filled
+// by now) or a caption needs more with the desktop's font.
+void TForm1::PanelBreiteAnpassen(QFrame* panel) {
+    int noetig = 0;
+    for (const QWidget* w : std::initializer_list<const QWidget*>{
+             cbxTag, cbxUhrzeit, cbxTarif, cbxAusland, cbAusland, ZFDauer->parentWidget(),
+             cbEchtzeit})
+        noetig = std::max(noetig, w->sizeHint().width());
+    const QMargins rand = panel->layout()->contentsMargins();
+    panel->setFixedWidth(
+        std::max(PanelBreite, noetig + rand.left() + rand.right() + 2 * panel->frameWidth()));
 }
 
 TForm1::~TForm1() {
@@ -141,7 +158,9 @@ void TForm1::MenueAufbauen() {
     connect(mmiAnzeigen, &QAction::triggered, this, &TForm1::mmiAnzeigenClick);
     eintrag(telefonbuch, "&Importieren", "mmiImportieren")->setVisible(false);
     QMenu* hilfe = menuBar()->addMenu(QStringLiteral("&Hilfe"));
-    eintrag(hilfe, "I&nhalt", "mmiInhalt")->setEnabled(false);
+    QAction* mmiInhalt = eintrag(hilfe, "I&nhalt", "mmiInhalt");
+    mmiInhalt->setShortcut(QKeySequence::HelpContents);
+    connect(mmiInhalt, &QAction::triggered, this, &TForm1::mmiInhaltClick);
     mmiInfo = eintrag(hilfe, "&Info", "mmiInfo");
     // Commands whose dialogs are not built yet stay visible and disabled.
     for (QAction* aktion : {mmiUpdate, mmiInfo})
@@ -252,6 +271,17 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     edVorwahl->installEventFilter(this); // a double-click opens the phone book
     telefonLayout->addWidget(edVorwahl, 1, 0);
     telefonLayout->addWidget(edDurchwahl, 1, 1);
+    // The number is longer than the area code: it gets the larger share of the row, and
+    // neither field is narrower than a typical entry.
+    const auto feldBreite = [](QLineEdit* feld, const char* muster) {
+        feld->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        feld->setMinimumWidth(feld->fontMetrics().horizontalAdvance(QString::fromLatin1(muster)) +
+                              FeldRand);
+    };
+    feldBreite(edVorwahl, "05601");
+    feldBreite(edDurchwahl, "1234 5678");
+    telefonLayout->setColumnStretch(0, 2);
+    telefonLayout->setColumnStretch(1, 3);
     sbtnWaehlen = new QPushButton(QStringLiteral("Wählen"), telefon);
     btnDefault = new QPushButton(QStringLiteral("<>"), telefon);
     auto* startStop = new QPushButton(QStringLiteral("&Start/Stop"), telefon);
@@ -260,7 +290,9 @@ void TForm1::EingabefeldAufbauen(QWidget* panel) {
     telefonLayout->addWidget(sbtnWaehlen, 2, 0);
     telefonLayout->addWidget(startStop, 2, 1, 1, 2); // beside the small "<>" column too
     btnDefault->setObjectName(QStringLiteral("btnDefault"));
-    btnDefault->setFixedSize(13, 13);
+    // Small, but large enough for its "<>" in the desktop's font.
+    const QSize zeichen = btnDefault->fontMetrics().size(Qt::TextSingleLine, btnDefault->text());
+    btnDefault->setFixedSize(std::max(13, zeichen.width() + 6), std::max(13, zeichen.height() + 2));
     btnDefault->setFocusPolicy(Qt::NoFocus);
     telefonLayout->addWidget(btnDefault, 1, 2);
     // A main window has no default button: Return and Enter anywhere in it run the detection.
@@ -687,14 +719,19 @@ void TForm1::mmiTarifauswertungClick() {
         laender << cbxAusland->itemText(i);
     dialog.Vorbelegen(laender, cbAusland->isChecked(), cbxAusland->currentIndex());
     dialog.exec();
+    if (!dialog.Geschrieben().isEmpty())
+        stbPanel0->setText(QStringLiteral("Auswertung gespeichert: %1").arg(dialog.Geschrieben()));
 }
 
 // Applies the detection's decision: the own-code hint or the conversion error first, then
 // the foreign-call box (its click behaviour runs on every change, before the country is
-// chosen), the country, the zone, and the table.
+// chosen), the country, the zone, and the table. The box's click writes the default
+// country's code into the area-code field; the field gets back what the user typed, so
+// the call goes to the country the table priced.
 void TForm1::btnDefaultClick() {
+    const QString eingabe = edVorwahl->text();
     const TZonenEntscheidung e =
-        ZoneErmitteln(AusQString(edVorwahl->text()), EigeneVorwahl(*Ini), Vorwahlliste,
+        ZoneErmitteln(AusQString(eingabe), EigeneVorwahl(*Ini), Vorwahlliste,
                       Datenbestand.Laender);
     if (e.Leer)
         return;
@@ -712,6 +749,7 @@ void TForm1::btnDefaultClick() {
         StillAuswaehlen(cbxAusland, e.Land);
     else
         AuslandSetzen(false);
+    edVorwahl->setText(eingabe);
     StillAuswaehlen(cbxTarif, e.Tarifbereich);
     TabelleBerechnenExecute();
 }
@@ -738,6 +776,8 @@ void TForm1::TelefonlisteFuellen() {
     for (int index : Adressbuch->AnzeigeReihenfolge())
         cbxTelefon->addItem(ZuQString(AnzeigeText(Adressbuch->GetPerson(index))), index);
     cbxTelefon->setCurrentIndex(-1);
+    // Names are as long as the user made them: the opened list shows them whole.
+    cbxTelefon->view()->setMinimumWidth(cbxTelefon->view()->sizeHintForColumn(0) + ListenRand);
 }
 
 void TForm1::mmiAnzeigenClick() {
@@ -869,6 +909,7 @@ void TForm1::UpdatePruefen(bool vomBenutzer) {
     if (UpdateAbruf->Laeuft())
         return;
     UpdateVomBenutzer = vomBenutzer;
+    stbPanel0->setText(ZuQString(StatusSucheUpdate));
     UpdateAbruf->Starten(Ini->ReadString(Einstellung::UpdateServer), ProgrammVersion,
                          Datenbestand.Festnetz.GetDatenstand());
 }
@@ -876,13 +917,19 @@ void TForm1::UpdatePruefen(bool vomBenutzer) {
 // A check that failed leaves a note in the status bar when the user asked for it, and
 // says nothing at start.
 void TForm1::UpdateBeendet(const TUpdateErgebnis& ergebnis) {
+    // The search note goes; a call's report that replaced it meanwhile stays.
+    if (stbPanel0->text() == ZuQString(StatusSucheUpdate))
+        stbPanel0->clear();
     if (!ergebnis.Grund.empty()) {
         if (UpdateVomBenutzer)
             stbPanel0->setText(ZuQString(ergebnis.Grund));
         return;
     }
-    if (ergebnis.Befund == TUpdateBefund::Update && UpdateAktion)
-        UpdateAktion->setVisible(true);
+    if (ergebnis.Befund == TUpdateBefund::Update) {
+        stbPanel0->setText(ZuQString(ergebnis.Neuheit));
+        if (UpdateAktion)
+            UpdateAktion->setVisible(true);
+    }
     if (ergebnis.Befund == TUpdateBefund::Aktuell)
         Umgebung.Dialoge->Meldung(this,
                                   {QMessageBox::Information, QString::fromLatin1(TitelHinweis),
@@ -893,6 +940,17 @@ void TForm1::btnUpdateClick() {
     HomepageOeffnen(*Umgebung.Dialoge, this, Ini->ReadString(Einstellung::Homepage));
     if (UpdateAktion)
         UpdateAktion->setVisible(false);
+}
+
+// The manual opens in the desktop's browser.
+void TForm1::mmiInhaltClick() {
+    const QString seite = ZuQString(HandbuchFinden(Umgebung.ProgrammOrdner));
+    if (seite.isEmpty())
+        Umgebung.Dialoge->Fehler(this, QStringLiteral("Das Handbuch ist nicht installiert."));
+    else if (!Umgebung.Dialoge->DateiOeffnen(seite))
+        Umgebung.Dialoge->Fehler(
+            this, QStringLiteral("Es ist kein Programm eingerichtet, das das Handbuch \"%1\" öffnet.")
+                      .arg(seite));
 }
 
 void TForm1::mmiInfoClick() {

@@ -21,6 +21,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -102,6 +103,7 @@ private:
     void MenueAufbauen();
     void WerkzeugleisteAufbauen();
     void EingabefeldAufbauen(QWidget* panel);
+    void PanelBreiteAnpassen(QFrame* panel);
     void StatusleisteAufbauen();
     void TabelleVerbinden();
     void TitelSetzen(const QString& anwendungsTitel);
@@ -132,6 +134,7 @@ private:
     void pmiKurzinformationenClick(bool internet, int anbieter);
     void mmiUpdateClick();
     void btnUpdateClick();
+    void mmiInhaltClick();
     void mmiInfoClick();
     void InfoBefehleVerbinden();
     void UpdatePruefen(bool vomBenutzer);

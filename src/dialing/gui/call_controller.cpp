@@ -99,12 +99,20 @@ void TAnrufsteuerung::Melden(const TLeitungsmeldung& meldung) {
         Beenden();
     if (r.Auflegen)
         Auflegen();
-    // The box runs its own event loop: the line may report the end of the call meanwhile.
-    if (r.Verbindungsmeldung &&
-        Dialoge.Meldung(Fenster,
-                        {QMessageBox::Information, QStringLiteral("Verbindung hergestellt!"),
-                         QStringLiteral("Bitte jetzt schnell den Hörer abnehmen!"), QMessageBox::Ok,
-                         QMessageBox::Ok}) == QMessageBox::Ok)
+    if (r.Verbindungsmeldung)
+        Abnehmen();
+}
+
+// The box runs its own event loop: the line may report the end of the call meanwhile, and
+// then the box closes by itself.
+void TAnrufsteuerung::Abnehmen() {
+    AbnehmenOffen = true;
+    const QMessageBox::StandardButton antwort = Dialoge.Meldung(
+        Fenster, {QMessageBox::Information, QStringLiteral("Verbindung hergestellt!"),
+                  QStringLiteral("Bitte jetzt schnell den Hörer abnehmen!"), QMessageBox::Ok,
+                  QMessageBox::Ok});
+    AbnehmenOffen = false;
+    if (antwort == QMessageBox::Ok)
         Auflegen();
 }
 
@@ -116,6 +124,8 @@ void TAnrufsteuerung::Auflegen() {
 }
 
 void TAnrufsteuerung::Beenden() {
+    if (AbnehmenOffen)
+        Dialoge.MeldungSchliessen();
     Leitung->Schliessen();
     Anruf = TAnrufZustand::Ruhe;
     AuflegenLaeuft = false;

@@ -46,6 +46,7 @@ private:
     void UeberLeitung(const std::string& waehlstring, const QString& modem);
     void Melden(const TLeitungsmeldung& meldung);
     void Auflegen();
+    void Abnehmen();
 
     QWidget* Fenster;
     IDialoge& Dialoge;
@@ -57,6 +58,7 @@ private:
     QAbstractButton* Waehlknopf;
     TAnrufZustand Anruf = TAnrufZustand::Ruhe;
     bool AuflegenLaeuft = false;
+    bool AbnehmenOffen = false; // "Bitte jetzt schnell den Hörer abnehmen!" is showing
     std::string Nummer; // the dial string of the call on the line
 };
 

@@ -3,20 +3,21 @@
 #include "controls/qt_text.hpp"
 #include "dialing/dial_string.hpp"
 
+#include <QBoxLayout>
 #include <QFontDatabase>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace brisomat {
 namespace {
 
 constexpr int Breite = 231;
 constexpr int Hoehe = 144;
-constexpr int ListeBreite = 233;
-constexpr int ListeHoehe = 113;
 constexpr int Schriftpixel = 11;
-constexpr int Zeilenhoehe = 14;
 constexpr int KnopfBreite = 75;
-constexpr int KnopfHoehe = 25;
-constexpr int KnopfOben = 116;
+// Room a window manager takes beside the title: the icon and three buttons.
+constexpr int TitelleisteRand = 120;
 
 // The prefixes line up only in a fixed-pitch font; Courier New where it is installed.
 QFont Listenschrift() {
@@ -33,24 +34,39 @@ QFont Listenschrift() {
 TDlgNetzvorwahl::TDlgNetzvorwahl(const std::vector<TTabellenZeile>& zeilen, QWidget* eltern)
     : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Netzvorwahl auswählen"));
-    setFixedSize(Breite, Hoehe);
     lbNetzvorwahlen = new QListWidget(this);
     lbNetzvorwahlen->setObjectName(QStringLiteral("lbNetzvorwahlen"));
-    lbNetzvorwahlen->setGeometry(0, 0, ListeBreite, ListeHoehe);
     lbNetzvorwahlen->setFont(Listenschrift());
+    // Rows as high as the font needs, so descenders are not cut.
     lbNetzvorwahlen->setUniformItemSizes(true);
+    int breitester = 0;
     for (const TTabellenZeile& zeile : zeilen) {
         auto* eintrag = new QListWidgetItem(ZuQString(NetzvorwahlZeile(zeile)), lbNetzvorwahlen);
-        eintrag->setSizeHint(QSize(0, Zeilenhoehe));
+        breitester = std::max(breitester,
+                              lbNetzvorwahlen->fontMetrics().horizontalAdvance(eintrag->text()));
     }
     lbNetzvorwahlen->setCurrentRow(0);
     btnOK = new QPushButton(QStringLiteral("&OK"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setGeometry(Breite / 2 - KnopfBreite - 4, KnopfOben, KnopfBreite, KnopfHoehe);
+    btnOK->setMinimumWidth(KnopfBreite);
     btnOK->setDefault(true);
     btnAbbrechen = new QPushButton(QStringLiteral("&Abbrechen"), this);
     btnAbbrechen->setObjectName(QStringLiteral("btnAbbrechen"));
-    btnAbbrechen->setGeometry(Breite / 2 + 4, KnopfOben, KnopfBreite, KnopfHoehe);
+    btnAbbrechen->setMinimumWidth(KnopfBreite);
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch(1);
+    knoepfe->addWidget(btnOK);
+    knoepfe->addWidget(btnAbbrechen);
+    knoepfe->addStretch(1);
+    auto* spalte = new QVBoxLayout(this);
+    spalte->setContentsMargins(0, 0, 0, 4);
+    spalte->addWidget(lbNetzvorwahlen, 1);
+    spalte->addLayout(knoepfe);
+    // The design's size, wider for the title and the longest line where the font needs it.
+    const int liste = breitester + 2 * lbNetzvorwahlen->frameWidth() +
+                      style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 8;
+    const int titel = fontMetrics().horizontalAdvance(windowTitle()) + TitelleisteRand;
+    resize(QSize(std::max({Breite, liste, titel}), Hoehe).expandedTo(sizeHint()));
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
 }

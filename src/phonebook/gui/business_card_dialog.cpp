@@ -28,7 +28,6 @@ QLineEdit* Feld(QWidget* eltern, const char* name) {
 TdlgVisitenkarte::TdlgVisitenkarte(IDialoge& dialoge, QWidget* eltern)
     : QDialog(eltern), Dialoge(dialoge) {
     setWindowTitle(QStringLiteral("Visitenkarte"));
-    setFixedSize(Breite, Hoehe);
     auto* seiten = new QTabWidget(this);
     seiten->setObjectName(QStringLiteral("pcVisitenkarte"));
     auto* seiteName = new QWidget(seiten);
@@ -71,6 +70,8 @@ TdlgVisitenkarte::TdlgVisitenkarte(IDialoge& dialoge, QWidget* eltern)
     connect(btnUebernehmen, &QPushButton::clicked, this, &TdlgVisitenkarte::btnUebernehmenClick);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
     edVorname->setFocus();
+    // The design's size, larger where the font needs more room.
+    setFixedSize(QSize(Breite, Hoehe).expandedTo(sizeHint()));
 }
 
 void TdlgVisitenkarte::PersonSetzen(const TPerson& person) {

@@ -3,6 +3,7 @@
 #include "controls/qt_text.hpp"
 #include "phonebook/gui/business_card_dialog.hpp"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,16 +13,14 @@ namespace {
 
 constexpr int Breite = 307;
 constexpr int Hoehe = 262;
-constexpr int Rand = 8;
 constexpr int ListenSeite = 213;
 constexpr int KnopfBreite = 75;
-constexpr int KnopfHoehe = 25;
-constexpr int HinweisHoehe = 48; // room for the read-only note under the buttons
 
-QPushButton* Knopf(QWidget* eltern, const char* text, const char* name, int x, int y) {
+// At least the design's width; wider when the font needs it, so no caption is cut.
+QPushButton* Knopf(QWidget* eltern, const char* text, const char* name) {
     auto* knopf = new QPushButton(QString::fromUtf8(text), eltern);
     knopf->setObjectName(QString::fromLatin1(name));
-    knopf->setGeometry(x, y, KnopfBreite, KnopfHoehe);
+    knopf->setMinimumWidth(KnopfBreite);
     knopf->setAutoDefault(false);
     return knopf;
 }
@@ -39,28 +38,36 @@ TdlgTelefonbuch::TdlgTelefonbuch(TAdressbuch& buch, IDialoge& dialoge, QWidget* 
     setWindowTitle(QStringLiteral("Telefonbuch"));
     lbNamen = new QListWidget(this);
     lbNamen->setObjectName(QStringLiteral("lbNamen"));
-    lbNamen->setGeometry(Rand, Rand, ListenSeite, ListenSeite);
-    const int rechts = Rand + ListenSeite + Rand;
-    btnNeu = Knopf(this, "&Neu", "btnNeu", rechts, Rand);
-    btnBearbeiten = Knopf(this, "&Bearbeiten", "btnBearbeiten", rechts, Rand + KnopfHoehe + 6);
-    btnLoeschen = Knopf(this, "&Loeschen", "btnLoeschen", rechts, Rand + 2 * (KnopfHoehe + 6));
-    const int unten = Hoehe - Rand - KnopfHoehe;
-    btnUebernehmen =
-        Knopf(this, "&Übernehmen", "btnUebernehmen", rechts - Rand - KnopfBreite, unten);
-    btnAbbrechen = Knopf(this, "&Abbrechen", "btnAbbrechen", rechts, unten);
+    lbNamen->setMinimumSize(ListenSeite, ListenSeite);
+    btnNeu = Knopf(this, "&Neu", "btnNeu");
+    btnBearbeiten = Knopf(this, "&Bearbeiten", "btnBearbeiten");
+    btnLoeschen = Knopf(this, "&Loeschen", "btnLoeschen");
+    btnUebernehmen = Knopf(this, "&Übernehmen", "btnUebernehmen");
+    btnAbbrechen = Knopf(this, "&Abbrechen", "btnAbbrechen");
     lblSchreibschutz = new QLabel(this);
     lblSchreibschutz->setObjectName(QStringLiteral("lblSchreibschutz"));
     lblSchreibschutz->setWordWrap(true);
-    lblSchreibschutz->setGeometry(Rand, Hoehe, Breite - 2 * Rand, HinweisHoehe - Rand);
+
+    // The list with the editing buttons beside it, the closing buttons under them, and
+    // the read-only note at the bottom.
+    auto* raster = new QGridLayout(this);
+    raster->addWidget(lbNamen, 0, 0, 4, 2);
+    raster->addWidget(btnNeu, 0, 2);
+    raster->addWidget(btnBearbeiten, 1, 2);
+    raster->addWidget(btnLoeschen, 2, 2);
+    raster->setRowStretch(3, 1);
+    raster->addWidget(btnUebernehmen, 4, 1, Qt::AlignRight);
+    raster->addWidget(btnAbbrechen, 4, 2);
+    raster->setColumnStretch(0, 1);
+    raster->addWidget(lblSchreibschutz, 5, 0, 1, 3);
     if (Buch.Schreibgeschuetzt()) {
         lblSchreibschutz->setText(SchreibschutzHinweis(Buch));
         for (QPushButton* knopf : {btnNeu, btnBearbeiten, btnLoeschen})
             knopf->setEnabled(false);
-        setFixedSize(Breite, Hoehe + HinweisHoehe);
     } else {
         lblSchreibschutz->setVisible(false);
-        setFixedSize(Breite, Hoehe);
     }
+    resize(QSize(Breite, Hoehe).expandedTo(sizeHint()));
 
     connect(btnNeu, &QPushButton::clicked, this, &TdlgTelefonbuch::btnNeuClick);
     connect(btnBearbeiten, &QPushButton::clicked, this, &TdlgTelefonbuch::btnBearbeitenClick);

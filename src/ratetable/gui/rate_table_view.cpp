@@ -118,9 +118,12 @@ void TTarifTabelle::KurzinformationenAnbieten(bool an) {
 void TTarifTabelle::Anzeigen(const std::vector<TTabellenZeile>& zeilen, bool farbig, int tarifindex,
                              int letzteZone) {
     Tabellenzeilen = zeilen;
-    Farbig = farbig;
-    Tarifindex = tarifindex;
-    LetzteZone = letzteZone;
+    // The colour says how cheap a provider is: it is fixed here, in the cheapest-first
+    // order, and travels with its row when a header click sorts the table.
+    Farben.clear();
+    for (std::size_t r = 0; r < zeilen.size(); ++r)
+        Farben.push_back(
+            ZeilenFarbe(static_cast<int>(r) + 1, zeilen, farbig, tarifindex, letzteZone));
     ZeilenZeigen();
     SpaltenAnpassen();
 }
@@ -131,8 +134,7 @@ void TTarifTabelle::ZeilenZeigen() {
         const TTabellenZeile& zeile = Tabellenzeilen[static_cast<std::size_t>(r)];
         const std::array<const std::string*, Spaltenzahl> texte{&zeile.Name, &zeile.Takt,
                                                                 &zeile.Kosten};
-        const TZeilenFarbe farbe =
-            ZeilenFarbe(r + 1, Tabellenzeilen, Farbig, Tarifindex, LetzteZone);
+        const TZeilenFarbe farbe = Farben[static_cast<std::size_t>(r)];
         for (int k = 0; k < Spaltenzahl; ++k) {
             auto* zelle = new QTableWidgetItem(ZuQString(*texte[static_cast<std::size_t>(k)]));
             if (farbe != TZeilenFarbe::Standard) {
@@ -166,7 +168,14 @@ void TTarifTabelle::mousePressEvent(QMouseEvent* ereignis) {
 
 void TTarifTabelle::KopfKlick(int spalte) {
     MausY = 0;
-    NachSpalteSortieren(Tabellenzeilen, spalte);
+    std::vector<TTabellenZeile> zeilen;
+    std::vector<TZeilenFarbe> farben;
+    for (std::size_t i : SpaltenReihenfolge(Tabellenzeilen, spalte)) {
+        zeilen.push_back(Tabellenzeilen[i]);
+        farben.push_back(Farben[i]);
+    }
+    Tabellenzeilen = std::move(zeilen);
+    Farben = std::move(farben);
     ZeilenZeigen();
 }
 

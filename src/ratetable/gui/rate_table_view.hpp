@@ -16,7 +16,8 @@ class TTarifTabelle : public QTableWidget {
 public:
     explicit TTarifTabelle(QWidget* parent = nullptr);
 
-    // Shows the rows of a computation; the colours follow the rank rules of `ZeilenFarbe`.
+    // Shows the rows of a computation; the colours follow the rank rules of `ZeilenFarbe`
+    // and stay with their providers when the table is sorted by a column.
     void Anzeigen(const std::vector<TTabellenZeile>& zeilen, bool farbig, int tarifindex,
                   int letzteZone);
     const std::vector<TTabellenZeile>& Zeilen() const { return Tabellenzeilen; }
@@ -43,9 +44,7 @@ private:
     void FuerZeileUnterMaus(void (TTarifTabelle::*signal)(bool, int));
 
     std::vector<TTabellenZeile> Tabellenzeilen; // grid row r + 1 shows entry r
-    bool Farbig = true;
-    int Tarifindex = 0;
-    int LetzteZone = 0;
+    std::vector<TZeilenFarbe> Farben;           // the colour of entry r, by its rank
     // Grid row of the last mouse press: 0 the header, 1 … n the providers, −1 below them.
     int MausY = -1;
     QMenu* pmTabelle;

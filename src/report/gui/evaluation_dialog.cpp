@@ -59,7 +59,6 @@ QVBoxLayout* Spalte(QWidget* gruppe, std::initializer_list<QWidget*> inhalt) {
 TAuswertungDialog::TAuswertungDialog(const TAuswertungsUmgebung& umgebung, QWidget* parent)
     : QDialog(parent), Umgebung(umgebung) {
     setWindowTitle(QStringLiteral("Tarifauswertung"));
-    setFixedSize(Breite, Hoehe);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     pcAuswertung = Benannt(new QTabWidget(this), "pcAuswertung");
@@ -84,6 +83,8 @@ TAuswertungDialog::TAuswertungDialog(const TAuswertungsUmgebung& umgebung, QWidg
     connect(btnLandhinzu, &QPushButton::clicked, this, &TAuswertungDialog::btnLandhinzuClick);
     connect(btnBerechnen, &QPushButton::clicked, this, &TAuswertungDialog::btnBerechnenClick);
     connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    // The design's size, larger where the font needs more room.
+    setFixedSize(QSize(Breite, Hoehe).expandedTo(sizeHint()));
 }
 
 QWidget* TAuswertungDialog::InlandSeite() {
@@ -326,8 +327,13 @@ void TAuswertungDialog::Berechnen() {
         dialoge.Fehler(this, ZuQString(MeldungNichtGeschrieben(AusQString(name), grund)));
         return;
     }
-    // The desktop's program for the file's type; whether one started is not asked.
-    dialoge.DateiOeffnen(QFileInfo(name).absoluteFilePath());
+    // The desktop's program for the file's type; when none starts, the user learns where
+    // the file is.
+    GeschriebeneDatei = QFileInfo(name).absoluteFilePath();
+    if (!dialoge.DateiOeffnen(GeschriebeneDatei))
+        dialoge.Hinweis(this, QStringLiteral("Die Auswertung ist in der Datei \"%1\" gespeichert. "
+                                             "Es ist kein Programm eingerichtet, das sie öffnet.")
+                                  .arg(GeschriebeneDatei));
 }
 
 } // namespace brisomat

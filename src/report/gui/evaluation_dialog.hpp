@@ -44,6 +44,8 @@ public:
     // The main window's country list, in its order; with a foreign call in the main window
     // its country, the "Ausland" tab and "Ausland auswerten", else "Ferngespräch".
     void Vorbelegen(const QStringList& laender, bool auslandsgespraech, int land);
+    // The report file written, with its full path; empty when none was written.
+    const QString& Geschrieben() const { return GeschriebeneDatei; }
 
 public slots:
     void rbTXTDateiClick();
@@ -61,6 +63,7 @@ private:
     void Berechnen();
 
     TAuswertungsUmgebung Umgebung;
+    QString GeschriebeneDatei;
     QTabWidget* pcAuswertung;
     QCheckBox* cbOrtsbereich;
     QCheckBox* cbCity;

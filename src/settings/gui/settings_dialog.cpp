@@ -105,7 +105,6 @@ QGroupBox* ListenGruppe(const char* titel, QListWidget* liste, QWidget* eltern) 
 TTelcoPoolDialog::TTelcoPoolDialog(const TQuellen& quellen, QWidget* eltern)
     : QDialog(eltern), Quellen(quellen) {
     setWindowTitle(QStringLiteral("Einstellungen"));
-    setFixedSize(Breite, Hoehe);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
     pcSeiten = Benannt(new QTabWidget(this), "pcSeiten");
@@ -130,6 +129,8 @@ TTelcoPoolDialog::TTelcoPoolDialog(const TQuellen& quellen, QWidget* eltern)
     Fuellen(LBPreselect, listen.Preselect);
     Fuellen(LBRegional, listen.Regional);
     OptionenZeigen(OptionenLesen(Quellen.Ini));
+    // The design's size, larger where the font needs more room.
+    setFixedSize(QSize(Breite, Hoehe).expandedTo(sizeHint()));
 }
 
 TTelcoPoolDialog::~TTelcoPoolDialog() {
@@ -274,6 +275,8 @@ QWidget* TTelcoPoolDialog::OptionenSeiteAufbauen() {
     EDVorwahl = Benannt(new QLineEdit(lcr), "EDVorwahl");
     EDModem = Benannt(new QLineEdit(lcr), "EDModem");
     auto* prefix = new QHBoxLayout;
+    prefix->setSpacing(6);
+    prefix->addWidget(new QLabel(QStringLiteral("Amtsholung"), lcr));
     prefix->addWidget(EDPrefix);
     prefix->addWidget(CBAutomatisch, 1);
     l->addWidget(cbWinWahlhilfe, 0, 0, 1, 2);

@@ -92,7 +92,6 @@ TdlgAbout::TdlgAbout(QWidget* eltern, const std::string& datenstand, const std::
     : QDialog(eltern), Dialoge(dialoge) {
     setObjectName(QStringLiteral("dlgAbout"));
     setWindowTitle(QString::fromLatin1(ProgrammName));
-    setFixedSize(Breite, Hoehe);
     auto* layout = new QVBoxLayout(this);
     auto* seiten = new QTabWidget(this);
     auto* ueber = new QWidget;
@@ -100,7 +99,7 @@ TdlgAbout::TdlgAbout(QWidget* eltern, const std::string& datenstand, const std::
     layout->addWidget(seiten);
     btnOK = new QPushButton(QStringLiteral("&Ok"), this);
     btnOK->setObjectName(QStringLiteral("btnOK"));
-    btnOK->setFixedSize(75, 25);
+    btnOK->setMinimumSize(75, 25);
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(btnOK, 0, Qt::AlignHCenter);
@@ -166,6 +165,8 @@ TdlgAbout::TdlgAbout(QWidget* eltern, const std::string& datenstand, const std::
     spalte->addStretch(1);
 
     btnOK->setFocus();
+    // The design's size, larger where the font needs more room.
+    setFixedSize(QSize(Breite, Hoehe).expandedTo(sizeHint()));
 }
 
 void TdlgAbout::lblURLClick() {

@@ -114,9 +114,10 @@ void TUpdateAbruf::AntwortAuswerten() {
     if (ergebnis.Grund.empty() && antwort->error() != QNetworkReply::NoError)
         ergebnis.Grund = GrundNichtErreichbar; // the connection broke off during the body
     if (ergebnis.Grund.empty()) {
-        ergebnis.Befund = UpdateVergleichen(
-            std::string_view(Antwort.constData(), static_cast<std::size_t>(Antwort.size())),
-            Version, Datenstand);
+        const std::string_view datei(Antwort.constData(), static_cast<std::size_t>(Antwort.size()));
+        ergebnis.Befund = UpdateVergleichen(datei, Version, Datenstand);
+        if (ergebnis.Befund == TUpdateBefund::Update)
+            ergebnis.Neuheit = UpdateNeuheit(datei, Version);
         if (ergebnis.Befund == TUpdateBefund::KeineUpdateDatei)
             ergebnis.Grund = GrundKeineUpdateDatei;
     }

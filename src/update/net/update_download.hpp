@@ -18,6 +18,7 @@ namespace brisomat {
 struct TUpdateErgebnis {
     TUpdateBefund Befund = TUpdateBefund::Nichts; // Update, Aktuell or Nichts when it worked
     std::string Grund; // not empty: the check failed, and this short note says why
+    std::string Neuheit; // an update: what it offers (UpdateNeuheit)
 };
 
 class TUpdateAbruf : public QObject {

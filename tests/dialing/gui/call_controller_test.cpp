@@ -42,6 +42,7 @@ struct TDialogBild {
     QString Titel;
     QSize Groesse;
     QFont Schrift;
+    int Zeilenhoehe = 0;
 };
 
 // Answers the network-prefix dialog once it shows: clicks line `zeile`, then OK or Cancel.
@@ -57,6 +58,7 @@ void DialogBeantworten(TDialogBild& bild, int zeile, bool ok) {
         bild.Titel = dialog->windowTitle();
         bild.Groesse = dialog->size();
         bild.Schrift = liste->font();
+        bild.Zeilenhoehe = liste->visualItemRect(liste->item(0)).height();
         if (zeile > 0)
             QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
                               liste->visualItemRect(liste->item(zeile)).center());
@@ -112,7 +114,11 @@ private slots:
                                            QStringLiteral("010012   -   Gamma")}));
         QCOMPARE(bild.Aktuell, 0);
         QCOMPARE(bild.Titel, QStringLiteral("Netzvorwahl auswählen"));
-        QCOMPARE(bild.Groesse, QSize(231, 144));
+        // The design's size at least, wide enough for the title beside a title bar's
+        // buttons, rows tall enough for descenders.
+        QVERIFY(bild.Groesse.width() >= 231 && bild.Groesse.height() >= 144);
+        QVERIFY(bild.Groesse.width() >= QFontMetrics(QApplication::font()).horizontalAdvance(bild.Titel) + 100);
+        QVERIFY(bild.Zeilenhoehe >= QFontMetrics(bild.Schrift).height());
         // The prefixes line up: every character is as wide as any other.
         const QFontMetrics masse(bild.Schrift);
         QCOMPARE(masse.horizontalAdvance(QStringLiteral("iiii")),
@@ -337,6 +343,44 @@ private slots:
         QCOMPARE(status.text(), QStringLiteral("Verbindung beendet normal"));
         QVERIFY(knopf.isEnabled());
         QCOMPARE(steuerung.Zustand(), TAnrufZustand::Ruhe);
+    }
+
+    // The real box: it closes by itself when the far end hangs up while it is open.
+    void pickUpBoxClosesWhenTheCallEnds() {
+        QWidget fenster;
+        QLabel status(&fenster);
+        QPushButton knopf(&fenster);
+        fixture::TSkriptLeitung leitung;
+        fixture::TSkriptTelHandler telHandler;
+        TDesktopDialoge dialoge;
+        TAnrufsteuerung steuerung(&fenster, dialoge, &telHandler, &leitung, &status, &knopf);
+        TDialogBild bild;
+        DialogBeantworten(bild, 0, true);
+        steuerung.Waehlen(Zeilen, QStringLiteral("030"), QStringLiteral("1234567"), Modem());
+        QString gezeigt;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box)
+                gezeigt = box->text();
+            leitung.Melde(TLeitungsart::Getrennt, TTrennart::Normal);
+            leitung.Melde(TLeitungsart::Ruhe);
+        });
+        bool vonHandGeschlossen = false;
+        QTimer notbremse;
+        notbremse.setSingleShot(true);
+        QObject::connect(&notbremse, &QTimer::timeout, [&vonHandGeschlossen] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                vonHandGeschlossen = true;
+                box->done(QMessageBox::Ok);
+            }
+        });
+        notbremse.start(3000);
+        leitung.Melde(TLeitungsart::Verbunden);
+        QCOMPARE(gezeigt, QStringLiteral("Bitte jetzt schnell den Hörer abnehmen!"));
+        QVERIFY(!vonHandGeschlossen);
+        QCOMPARE(status.text(), QStringLiteral("Verbindung beendet normal"));
+        QCOMPARE(leitung.Aufgelegt, 1);
+        QVERIFY(knopf.isEnabled());
     }
 
     void deviceCannotBeOpened() {

@@ -110,6 +110,23 @@ private slots:
         QCOMPARE(Leitung.Geschlossen, 2);
     }
 
+    // With no stored country the box's default is the first country (0093); the call goes
+    // to the country typed and priced.
+    void foreignCallDialsTheTypedCountry() {
+        Einstellungen(false);
+        TForm1 fenster(MitLeitung());
+        QTRY_VERIFY(!fixture::Element<brisomat::TTarifTabelle>(fenster, "sgTabelle")->Zeilen().empty());
+        fenster.show(); // Return reaches the window's shortcut only when it is active
+        QVERIFY(QTest::qWaitForWindowActive(&fenster));
+        Nummer(fenster, "0043", "5551234");
+        QTest::keyClick(fixture::Element<QLineEdit>(fenster, "edVorwahl"), Qt::Key_Return);
+        QCOMPARE(fixture::Element<QComboBox>(fenster, "cbxAusland")->currentText(), QStringLiteral("Österreich"));
+        DialogBeantworten(fenster, "Alpha");
+        QTest::mouseClick(fixture::Element<QPushButton>(fenster, "sbtnWaehlen"), Qt::LeftButton);
+        QCOMPARE(DialogeGezeigt, 1);
+        QCOMPARE(Leitung.Gewaehlt, std::vector<std::string>{"001011""00435551234"});
+    }
+
     void withoutAreaCodeLocalZoneAndHint() {
         Einstellungen(false);
         TForm1 fenster(MitLeitung());

@@ -78,13 +78,17 @@ private slots:
         QVERIFY(fixture::Element<QCheckBox>(fenster, "cbAusland")->isChecked());
         QVERIFY(fixture::Element<QComboBox>(fenster, "cbxAusland")->isVisible());
         QCOMPARE(fixture::Element<QComboBox>(fenster, "cbxAusland")->currentText(), QStringLiteral("Österreich"));
-        QCOMPARE(fixture::Element<QLineEdit>(fenster, "edVorwahl")->text(), QStringLiteral("0093")); // the default country's
+        QCOMPARE(fixture::Element<QLineEdit>(fenster, "edVorwahl")->text(), QStringLiteral("0043")); // what was typed, not the default country's
         QCOMPARE(fixture::Element<QComboBox>(fenster, "cbxTarif")->currentIndex(), 3);
 
         Eingeben(fixture::Element<QLineEdit>(fenster, "edVorwahl"), QStringLiteral("0041"));
         QTest::keyClick(fixture::Element<QLineEdit>(fenster, "edVorwahl"), Qt::Key_Return);
         QCOMPARE(fixture::Element<QComboBox>(fenster, "cbxAusland")->currentText(), QStringLiteral("Schweiz"));
         QCOMPARE(fixture::Element<QLineEdit>(fenster, "edVorwahl")->text(), QStringLiteral("0041")); // box already ticked
+        // Ticking the box by hand fills in the selected country's code.
+        QTest::mouseClick(fixture::Element<QCheckBox>(fenster, "cbAusland"), Qt::LeftButton);
+        QTest::mouseClick(fixture::Element<QCheckBox>(fenster, "cbAusland"), Qt::LeftButton);
+        QCOMPARE(fixture::Element<QLineEdit>(fenster, "edVorwahl")->text(), QStringLiteral("0093"));
 
         Eingeben(fixture::Element<QLineEdit>(fenster, "edVorwahl"), QStringLiteral("0099"));
         QTest::keyClick(fixture::Element<QLineEdit>(fenster, "edVorwahl"), Qt::Key_Return);

@@ -85,7 +85,8 @@ private slots:
         auto* lbNamen = dialog.findChild<QListWidget*>(QStringLiteral("lbNamen"));
         QVERIFY(lbNamen);
         QCOMPARE(lbNamen->count(), 0);
-        QCOMPARE(dialog.size(), QSize(307, 262));
+        // The design's size, larger when the font needs more room.
+        QVERIFY(dialog.width() >= 307 && dialog.height() >= 262);
 
         ImModalenFenster([](QWidget* karte) {
             QCOMPARE(karte->windowTitle(), QStringLiteral("Visitenkarte"));
@@ -179,7 +180,8 @@ private slots:
         Klick(&dialog, "btnNeu");
         QVERIFY(nochOffen);
         QCOMPARE(Dialoge.Texte(),
-                 QStringList({"Der Vorname \"*\" kann nicht gespeichert werden."}));
+                 QStringList({"Der Vorname \"*\" kann nicht gespeichert werden: ein einzelner "
+                              "Stern kennzeichnet im Telefonbuch einen leeren Eintrag."}));
         QCOMPARE(buch.Count(), 1);
         QCOMPARE(buch.GetPerson(0).Vorname, std::string("**"));
     }

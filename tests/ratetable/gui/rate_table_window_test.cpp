@@ -191,12 +191,21 @@ private slots:
     void headerClickSortsByTextAndDeselectingActsNextTime() {
         auto f = Starten();
         auto* tabelle = Tabelle(*f);
+        // The colour says how cheap a provider is: it moves with the provider.
+        QMap<QString, QColor> farbeVorher;
+        for (int r = 0; r < tabelle->rowCount(); ++r)
+            farbeVorher[tabelle->item(r, 0)->text()] = tabelle->item(r, 2)->background().color();
+        const QString billigster = tabelle->item(0, 0)->text();
         QHeaderView* kopf = tabelle->horizontalHeader();
         QTest::mouseClick(kopf->viewport(), Qt::LeftButton, {},
                           QPoint(kopf->sectionViewportPosition(0) + 5, 5));
+        QVERIFY(tabelle->item(0, 0)->text() != billigster);
         QStringList namen;
-        for (int r = 0; r < tabelle->rowCount(); ++r)
+        for (int r = 0; r < tabelle->rowCount(); ++r) {
             namen << tabelle->item(r, 0)->text();
+            QCOMPARE(tabelle->item(r, 1)->background().color(), farbeVorher[namen.last()]);
+        }
+        QCOMPARE(farbeVorher[billigster], QColor(0, 255, 0));
         QStringList sortiert = namen;
         std::stable_sort(sortiert.begin(), sortiert.end(), [](const QString& a, const QString& b) {
             return a.toLatin1() < b.toLatin1();

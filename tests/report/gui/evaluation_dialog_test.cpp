@@ -111,7 +111,9 @@ private slots:
         auto d = Oeffnen();
         QVERIFY(d);
         QCOMPARE(d->windowTitle(), QStringLiteral("Tarifauswertung"));
-        QCOMPARE(d->size(), QSize(426, 323));
+        // The design's size, larger where the font needs more room; not resizable.
+        QVERIFY(d->width() >= 426 && d->height() >= 323);
+        QCOMPARE(d->minimumSize(), d->maximumSize());
         QCOMPARE(Feld<QTabWidget>(d.get(), "pcAuswertung")->currentIndex(), 0);
         const struct {
             const char* Name;
@@ -229,6 +231,22 @@ private slots:
         QVERIFY(bericht.find("bgcolor=\"#82acff\"") != std::string::npos);
         QVERIFY(bericht.find("<b>Alle Angaben ohne Gew\xE4hr! Hinweis</b>") != std::string::npos);
         QCOMPARE(Dialoge.Dateien, QStringList{QDir(Ordner.path()).filePath("Auswertung.html")});
+        QVERIFY(Dialoge.Meldungen.empty());
+    }
+
+    // No program opens the file: the user is told where it is.
+    void withoutAProgramTheMessageNamesTheFile() {
+        Dialoge.OeffnenGelingt = false;
+        auto d = Oeffnen();
+        QVERIFY(d);
+        Klicken(d.get(), "btnBerechnen");
+        const QString datei = QDir(Ordner.path()).filePath("Auswertung.txt");
+        QCOMPARE(Dialoge.Dateien, QStringList{datei});
+        QCOMPARE(Dialoge.Texte(),
+                 QStringList{QStringLiteral("Die Auswertung ist in der Datei \"%1\" gespeichert. "
+                                            "Es ist kein Programm eingerichtet, das sie öffnet.")
+                                 .arg(datei)});
+        QCOMPARE(d->Geschrieben(), datei);
     }
 
     void unwritableFileIsReportedAndNotOpened() {
@@ -242,6 +260,7 @@ private slots:
                                             "existiert nicht.")});
         QCOMPARE(Dialoge.Meldungen[0].Art, QMessageBox::Critical);
         QVERIFY(Dialoge.Dateien.isEmpty());
+        QVERIFY(d->Geschrieben().isEmpty());
         QVERIFY(!d->isVisible()); // the dialog closes all the same
 
         // A duration pasted as text is no number: a message, and no file.
@@ -292,6 +311,18 @@ private slots:
         QVERIFY(geprueft);
         QVERIFY(!QFile::exists(QStringLiteral("Auswertung.txt")));
         QVERIFY(Dialoge.Dateien.isEmpty());
+        auto* status = fenster.findChild<QLabel*>(QStringLiteral("stbPanel0"));
+        QVERIFY(status->text().isEmpty());
+
+        // After writing, the status bar names the file.
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<TAuswertungDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            Klicken(dialog, "btnBerechnen");
+        });
+        knopf->trigger();
+        QCOMPARE(status->text(), QStringLiteral("Auswertung gespeichert: %1")
+                                     .arg(QDir(Ordner.path()).filePath("Auswertung.txt")));
     }
 };
 

@@ -130,7 +130,9 @@ private slots:
     void firstStartShowsListsAndDefaults() {
         auto dialog = Oeffnen();
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Einstellungen"));
-        QCOMPARE(dialog->size(), QSize(401, 456));
+        // The design's size, larger where the font needs more room; not resizable.
+        QVERIFY(dialog->width() >= 401 && dialog->height() >= 456);
+        QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
         QCOMPARE(Auswahl(Element<QListWidget>(dialog.get(), "LBCallbycall")),
                  QStringList({"Alpha*", "Gamma", "Gamma*", "Null190*"}));
         QCOMPARE(Auswahl(Element<QListWidget>(dialog.get(), "LBPreselect")),

@@ -102,9 +102,11 @@ private slots:
         const QByteArray datum = "20261201";
         const QString keinUpdate = QStringLiteral("Kein neues Update vorhanden!");
         QTest::newRow("neuere Version")
-            << Http("200 OK", "1.00.21\r\n" + datum + "\r\n") << true << QString() << QString();
+            << Http("200 OK", "1.00.21\r\n" + datum + "\r\n") << true << QString()
+            << QStringLiteral("Neue Version 1.00.21 verfügbar");
         QTest::newRow("neue Daten")
-            << Http("200 OK", "1.00.20d\r\n20270101\r\n") << true << QString() << QString();
+            << Http("200 OK", "1.00.20d\r\n20270101\r\n") << true << QString()
+            << QStringLiteral("Neue Tarifdaten vom 01.01.2027 verfügbar");
         QTest::newRow("gleich") << Http("200 OK", "1.00.20d\r\n" + datum + "\r\n") << false
                                 << keinUpdate << QString();
         QTest::newRow("leer") << Http("200 OK", "") << false << QString() << QString();
@@ -128,6 +130,7 @@ private slots:
         QVERIFY(fixture::Element<QAction>(*f, "mmiUpdate")->isEnabled());
         fixture::Element<QAction>(*f, "mmiUpdate")->trigger();
         QVERIFY(f->findChild<TUpdateAbruf*>()->Laeuft()); // the window keeps running meanwhile
+        QCOMPARE(fixture::Element<QLabel>(*f, "stbPanel0")->text(), QStringLiteral("Suche nach Update…"));
         fixture::Element<QAction>(*f, "mmiUpdate")->trigger();           // a second check while one runs is ignored
         QTRY_VERIFY_WITH_TIMEOUT(!f->findChild<TUpdateAbruf*>()->Laeuft(), 5000);
         QCOMPARE(Server->Anfragen, 1);
