@@ -2,6 +2,7 @@
 
 #include "data/files.hpp"
 #include "data/loader.hpp"
+#include "settings/options.hpp"
 
 #include <filesystem>
 
@@ -67,7 +68,7 @@ TVoreinstellungen VoreinstellungenLesen(const TIniDatei& ini) {
     v.Farbig = ini.ReadBool(Einstellung::Farbig);
     v.Taktung = ini.ReadBool(Einstellung::Taktung);
     v.Digitaluhr = ini.ReadBool(Einstellung::Digitaluhr);
-    v.Wahlhilfe = ini.ReadBool(Einstellung::Wahlhilfe);
+    v.Wahlhilfe = WaehlwegLesen(ini) == TWaehlweg::Wahlhilfe;
     v.Automatisch = ini.ReadBool(Einstellung::Automatisch);
     v.Prefix = ini.ReadString(Einstellung::Prefix);
     v.Fenstergroesse = ini.ReadBool(Einstellung::Fenstergroesse);

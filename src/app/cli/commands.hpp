@@ -19,5 +19,9 @@ int BefehlZone(TKontext& kontext, TArgumente& argumente);
 int BefehlDialString(TKontext& kontext, TArgumente& argumente);
 int BefehlInfo(TKontext& kontext, TArgumente& argumente);
 int BefehlCheckUpdate(TKontext& kontext, TArgumente& argumente);
+int BefehlRouterCheck(TKontext& kontext, TArgumente& argumente);
+int BefehlRouterDial(TKontext& kontext, TArgumente& argumente);
+int BefehlRouterHangup(TKontext& kontext, TArgumente& argumente);
+int BefehlRouterMonitor(TKontext& kontext, TArgumente& argumente);
 
 } // namespace brisomat::cli
