@@ -7,6 +7,8 @@ namespace brisomat {
 TAnrufmonitorClient::TAnrufmonitorClient(std::chrono::milliseconds pause, QObject* eltern)
     : QObject(eltern), GrundPause(pause), AktuellePause(pause) {
     Wiederholung.setSingleShot(true);
+    // A coarse timer may fire early; the pause is a lower bound.
+    Wiederholung.setTimerType(Qt::PreciseTimer);
     connect(&Wiederholung, &QTimer::timeout, this, [this] { Versuchen(); });
     connect(&Socket, &QTcpSocket::readyRead, this, &TAnrufmonitorClient::Lesen);
     connect(&Socket, &QTcpSocket::disconnected, this, &TAnrufmonitorClient::Weg);

@@ -22,7 +22,6 @@
 
 using namespace brisomat;
 
-
 class RouterDialTest : public QObject {
     Q_OBJECT
 
@@ -79,7 +78,7 @@ private:
         });
     }
 
-    QPushButton* Waehlen(TForm1& fenster) {
+    void Waehlen(TForm1& fenster) {
         QTRY_VERIFY_WITH_TIMEOUT(
             fixture::Element<TTarifTabelle>(fenster, "sgTabelle")->Zeilen().size() == 2, 5000);
         QTest::keyClicks(fixture::Element<QLineEdit>(fenster, "edVorwahl"), QStringLiteral("030"));
@@ -88,7 +87,6 @@ private:
         auto* knopf = fixture::Element<QPushButton>(fenster, "sbtnWaehlen");
         DialogBeantworten();
         QTest::mouseClick(knopf, Qt::LeftButton);
-        return knopf;
     }
 
     static QString Status(TForm1& fenster) {
@@ -116,7 +114,8 @@ private slots:
         QSignalSpy andere(&fenster, &TForm1::AnrufGesehen);
         QTest::qWait(200); // the monitor connects
         const QString text = fixture::Element<QPushButton>(fenster, "sbtnWaehlen")->text();
-        QPushButton* knopf = Waehlen(fenster);
+        Waehlen(fenster);
+        auto* knopf = fixture::Element<QPushButton>(fenster, "sbtnWaehlen");
         QVERIFY(Status(fenster).startsWith(QStringLiteral("Wähle Nummer... Zuerst klingelt")));
         QCOMPARE(knopf->text(), QStringLiteral("Auflegen"));
         QVERIFY(knopf->isEnabled());
@@ -141,7 +140,8 @@ private slots:
         Ablage.Antwortet = false;
         Dialoge.Kennwoerter = {QString::fromLatin1(fixture::RouterKennwort)};
         TForm1 fenster(Umgebung());
-        QPushButton* knopf = Waehlen(fenster);
+        Waehlen(fenster);
+        auto* knopf = fixture::Element<QPushButton>(fenster, "sbtnWaehlen");
         QTRY_VERIFY(QString::fromStdString(router.Protokoll()).contains(QStringLiteral("dial ")));
         QCOMPARE(Dialoge.Kennwortfragen.size(), 1);
         QCOMPARE(Dialoge.Meldungen.size(), 1u);
@@ -165,7 +165,8 @@ private slots:
         Einstellungen(router, false, false);
         Ablage.Eintraege[Schluessel(router)] = QString::fromLatin1(fixture::RouterKennwort);
         TForm1 fenster(Umgebung());
-        QPushButton* knopf = Waehlen(fenster);
+        Waehlen(fenster);
+        auto* knopf = fixture::Element<QPushButton>(fenster, "sbtnWaehlen");
         QTRY_COMPARE(Dialoge.Meldungen.size(), 1u);
         QVERIFY(Dialoge.Meldungen[0].Text.contains(QStringLiteral("Wählhilfe verwenden")));
         QVERIFY(Status(fenster).startsWith(QStringLiteral("Fehler: Anruf fehlgeschlagen")));
