@@ -3,16 +3,18 @@
 # running the two programs (run, the default), for the tests and benchmarks as well (test),
 # or for the fuzz targets (fuzz). As a normal user it asks sudo, or names what is missing.
 set -euo pipefail
-# librsvg2-bin draws the program's icon sizes from its SVG at build time;
-# qt6-translations-l10n holds Qt's own texts in German.
+# librsvg2-bin draws the program's icon sizes from its SVG at build time; qt6-translations-l10n
+# holds Qt's own texts in German; QtKeychain reaches the desktop's secret store through
+# libsecret, which it loads at run time.
 run=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
-    librsvg2-bin qt6-svg-dev qt6-translations-l10n)
+    librsvg2-bin qt6-svg-dev qt6-translations-l10n qtkeychain-qt6-dev libsecret-1-0)
 # lhasa and jlha-utils (with its Java runtime) check the lh5 codec against other archivers;
 # python3 serves the update check's test answers; the package tools check the .deb; the
 # German locale shows that decimals keep their point under a decimal comma; chromium
-# shows the user manual's pages.
+# shows the user manual's pages; a private session bus with gnome-keyring is the secret store
+# the password test writes to.
 test=(ccache libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth lhasa jlha-utils openssl
-    python3 desktop-file-utils appstream lintian dpkg-dev file locales chromium)
+    python3 desktop-file-utils appstream lintian dpkg-dev file locales chromium dbus gnome-keyring)
 fuzz=(clang libclang-rt-14-dev)
 case ${1:-run} in
 run) packages=("${run[@]}") ;;

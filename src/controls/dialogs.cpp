@@ -4,6 +4,8 @@
 
 #include <QDesktopServices>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
 
 namespace brisomat {
 
@@ -21,6 +23,15 @@ bool IDialoge::Frage(QWidget* eltern, const QString& titel, const QString& text)
     return Meldung(eltern, {QMessageBox::Question, titel, text,
                             QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes}) ==
            QMessageBox::Yes;
+}
+
+QString IDialoge::KennwortFragen(QWidget*, const QString&, const QString&) {
+    return {};
+}
+
+QString TDesktopDialoge::KennwortFragen(QWidget* eltern, const QString& titel,
+                                        const QString& text) {
+    return QInputDialog::getText(eltern, titel, text, QLineEdit::Password);
 }
 
 QMessageBox::StandardButton TDesktopDialoge::Meldung(QWidget* eltern, const TMeldungsbox& box) {

@@ -45,6 +45,9 @@ public:
     // A folder, or an empty text when the user cancelled.
     virtual QString OrdnerWaehlen(QWidget* eltern, const QString& titel,
                                   const QString& vorschlag) = 0;
+    // A password typed in a masked field, or an empty text when the user cancelled. A seam
+    // that cannot ask answers cancelled.
+    virtual QString KennwortFragen(QWidget* eltern, const QString& titel, const QString& text);
 
     // An information box with OK and the program's name as title.
     void Hinweis(QWidget* eltern, const QString& text);
@@ -65,6 +68,7 @@ public:
                          const QString& vorschlag, const QString& filter) override;
     QString OrdnerWaehlen(QWidget* eltern, const QString& titel,
                           const QString& vorschlag) override;
+    QString KennwortFragen(QWidget* eltern, const QString& titel, const QString& text) override;
 
 private:
     std::vector<QPointer<QMessageBox>> Offen; // the boxes open now, the last one on top

@@ -134,6 +134,20 @@ void TModemZeilen::Leeren() {
     Ueberlang = false;
 }
 
+TAnrufReaktion RouterReaktion(TAnrufZustand bisher, const TLeitungsmeldung& meldung,
+                              const std::string& nummer) {
+    TAnrufReaktion r = AnrufReaktion(bisher, meldung, nummer);
+    r.Verbindungsmeldung = false;
+    if (meldung.Art == TLeitungsart::Waehlt && r.Status)
+        *r.Status += std::string(" ") + RouterHinweis;
+    if (meldung.Art == TLeitungsart::Getrennt && bisher != TAnrufZustand::Ruhe) {
+        r.Auflegen = false;
+        r.Beenden = true;
+        r.Zustand = TAnrufZustand::Ruhe;
+    }
+    return r;
+}
+
 TModemDeutung ModemZeile(TModemPhase phase, std::string_view zeile) {
     switch (phase) {
     case TModemPhase::Waehlen:

@@ -59,12 +59,20 @@ inline constexpr const char* StatusVerbunden = "Verbunden: ";
 inline constexpr const char* StatusBeendet = "Verbindung beendet ";
 inline constexpr const char* StatusKeineVerbindung = "Fehler: Kann keine Verbindung herstellen!";
 inline constexpr const char* StatusAuflegefehler = "Fehler beim Auflegen";
+// Behind "Wähle Nummer..." on the router path: the router calls the user's phone first.
+inline constexpr const char* RouterHinweis =
+    "Zuerst klingelt Ihr Telefon: Heben Sie ab, dann w\xE4hlt der Router.";
 inline constexpr const char* StatusFehlgeschlagen = "Fehler: Anruf fehlgeschlagen - ";
 
 // The reaction to a report while the call is in state `bisher`; `nummer` is the dial
 // string, shown while the call is connected. Without a call every report is ignored.
 TAnrufReaktion AnrufReaktion(TAnrufZustand bisher, const TLeitungsmeldung& meldung,
                              const std::string& nummer);
+// The same for a call the router dials: the chosen phone already holds the call, so the
+// connected call asks nothing and is not hung up, and the router ends the call itself. While
+// it dials, the status says which phone rings first.
+TAnrufReaktion RouterReaktion(TAnrufZustand bisher, const TLeitungsmeldung& meldung,
+                              const std::string& nummer);
 
 // What the modem is answering.
 enum class TModemPhase {

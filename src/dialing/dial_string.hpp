@@ -13,6 +13,7 @@ namespace brisomat {
 enum class TWaehlweg {
     Wahlhilfe, // the desktop's handler for tel: links
     Leitung,   // the modem on the user's line
+    Router,    // the home router's dial help; it takes what the desktop's handler takes
 };
 
 // The longest dial string each way takes; a longer one would be cut, so it is refused.

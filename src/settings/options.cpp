@@ -14,6 +14,26 @@ std::string ZahlText(const TIniDatei& ini, const TEinstellung& e) {
 
 } // namespace
 
+const char* WaehlwegText(TWaehlweg weg) {
+    switch (weg) {
+    case TWaehlweg::Wahlhilfe:
+        return "Desktop";
+    case TWaehlweg::Leitung:
+        return "Modem";
+    case TWaehlweg::Router:
+        return "Router";
+    }
+    return "";
+}
+
+TWaehlweg WaehlwegLesen(const TIniDatei& ini) {
+    const std::string text = ini.ReadString(Einstellung::Waehlweg);
+    for (const TWaehlweg weg : {TWaehlweg::Wahlhilfe, TWaehlweg::Leitung, TWaehlweg::Router})
+        if (text == WaehlwegText(weg))
+            return weg;
+    return ini.ReadBool(Einstellung::Wahlhilfe) ? TWaehlweg::Wahlhilfe : TWaehlweg::Leitung;
+}
+
 TOptionen OptionenLesen(const TIniDatei& ini) {
     TOptionen o;
     o.Tarifbereich = ini.ReadInteger(Einstellung::Tarifbereich);
@@ -26,7 +46,6 @@ TOptionen OptionenLesen(const TIniDatei& ini) {
     o.Digitaluhr = ini.ReadBool(Einstellung::Digitaluhr);
     o.Fenstergroesse = ini.ReadBool(Einstellung::Fenstergroesse);
     o.MobilnummernAn = ini.ReadBool(Einstellung::MobilnummernAn);
-    o.Wahlhilfe = ini.ReadBool(Einstellung::Wahlhilfe);
     o.Auswahl = ini.ReadBool(Einstellung::Auswahl);
     o.Prefix = DialogWert(ini, Einstellung::Prefix);
     o.Automatisch = ini.ReadBool(Einstellung::Automatisch);
@@ -36,6 +55,12 @@ TOptionen OptionenLesen(const TIniDatei& ini) {
     o.Modem = DialogWert(ini, Einstellung::Modem);
     o.FensterWidth = ini.ReadInteger(Einstellung::FensterWidth);
     o.FensterHeight = ini.ReadInteger(Einstellung::FensterHeight);
+    o.Waehlweg = WaehlwegLesen(ini);
+    o.Router = ini.ReadString(Einstellung::Router);
+    o.RouterBenutzer = ini.ReadString(Einstellung::RouterBenutzer);
+    o.RouterHttps = ini.ReadBool(Einstellung::RouterHttps);
+    o.RouterTelefon = ini.ReadString(Einstellung::RouterTelefon);
+    o.Anrufmonitor = ini.ReadBool(Einstellung::Anrufmonitor);
     return o;
 }
 
@@ -50,7 +75,8 @@ void OptionenSchreiben(TIniDatei& ini, const TOptionen& o) {
     ini.WriteBool(Einstellung::Digitaluhr, o.Digitaluhr);
     ini.WriteBool(Einstellung::Fenstergroesse, o.Fenstergroesse);
     ini.WriteBool(Einstellung::MobilnummernAn, o.MobilnummernAn);
-    ini.WriteBool(Einstellung::Wahlhilfe, o.Wahlhilfe);
+    // Wahlhilfe stays the desktop switch, so older versions still find a way they know.
+    ini.WriteBool(Einstellung::Wahlhilfe, o.Waehlweg == TWaehlweg::Wahlhilfe);
     ini.WriteBool(Einstellung::Auswahl, o.Auswahl);
     ini.WriteString(Einstellung::Prefix, o.Prefix);
     ini.WriteBool(Einstellung::Automatisch, o.Automatisch);
@@ -58,6 +84,12 @@ void OptionenSchreiben(TIniDatei& ini, const TOptionen& o) {
     ini.WriteBool(Einstellung::Update, o.Update);
     ini.WriteString(Einstellung::Daten, o.Daten);
     ini.WriteString(Einstellung::Modem, o.Modem);
+    ini.WriteString(Einstellung::Waehlweg, WaehlwegText(o.Waehlweg));
+    ini.WriteString(Einstellung::Router, o.Router);
+    ini.WriteString(Einstellung::RouterBenutzer, o.RouterBenutzer);
+    ini.WriteBool(Einstellung::RouterHttps, o.RouterHttps);
+    ini.WriteString(Einstellung::RouterTelefon, o.RouterTelefon);
+    ini.WriteBool(Einstellung::Anrufmonitor, o.Anrufmonitor);
 }
 
 std::optional<std::string> EigeneVorwahl(const TIniDatei& ini) {
@@ -79,7 +111,7 @@ void ParameterAusOptionen(const TOptionen& o, TParameter& p) {
     p.Automatisch = o.Automatisch;
     p.Prefix = o.Prefix;
     p.Fenstergroesse = o.Fenstergroesse;
-    p.Wahlhilfe = o.Wahlhilfe;
+    p.Wahlhilfe = o.Waehlweg == TWaehlweg::Wahlhilfe;
 }
 
 void ParameterNachEinstellungen(const TIniDatei& ini, TParameter& p) {

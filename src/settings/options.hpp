@@ -5,6 +5,7 @@
 #pragma once
 
 #include "data/model.hpp"
+#include "dialing/dial_string.hpp"
 #include "settings/ini_file.hpp"
 
 #include <optional>
@@ -21,7 +22,6 @@ struct TOptionen {
     bool Digitaluhr = true;
     bool Fenstergroesse = false;
     bool MobilnummernAn = false;
-    bool Wahlhilfe = true;
     bool Auswahl = true;
     std::string Prefix;
     bool Automatisch = false;
@@ -33,7 +33,18 @@ struct TOptionen {
     // at shutdown (FenstergroesseSchreiben), the dialog never.
     int FensterWidth = 0;
     int FensterHeight = 0;
+    TWaehlweg Waehlweg = TWaehlweg::Wahlhilfe;
+    std::string Router;
+    std::string RouterBenutzer;
+    bool RouterHttps = true;
+    std::string RouterTelefon;
+    bool Anrufmonitor = false;
 };
+
+// The way calls leave the program: the stored choice, else the old desktop/modem switch.
+TWaehlweg WaehlwegLesen(const TIniDatei& ini);
+// The stored word for a way ("Desktop", "Modem", "Router").
+const char* WaehlwegText(TWaehlweg weg);
 
 TOptionen OptionenLesen(const TIniDatei& ini);
 // Writes every key of the tab, in the file's traditional order; integers as decimal text,

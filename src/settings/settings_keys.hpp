@@ -49,6 +49,20 @@ inline constexpr TEinstellung Prefix{"LCR", "Prefix", "0"};
 inline constexpr TEinstellung Auswahl{"LCR", "Auswahl", "1"};
 // The serial device of the modem that places calls when the desktop's dialer is not used.
 inline constexpr TEinstellung Modem{"LCR", "Modem", "/dev/ttyACM0"};
+// The way calls leave the program: "Desktop", "Modem" or "Router". Files without the key
+// keep their way through Wahlhilfe (1 the desktop, 0 the modem), which is still written.
+inline constexpr TEinstellung Waehlweg{"LCR", "Waehlweg", WertFehlt};
+// The router that dials: its address ("HOST" or "HOST:PORT", the plain TR-064 port), the
+// login's user (the password lives in the desktop's secret store), HTTPS, the trusted
+// certificate's SHA-256 fingerprint, the phone that rings and the call monitor.
+inline constexpr TEinstellung Router{"LCR", "Router", "fritz.box"};
+inline constexpr TEinstellung RouterBenutzer{"LCR", "RouterBenutzer", ""};
+inline constexpr TEinstellung RouterHttps{"LCR", "RouterHTTPS", "1"};
+inline constexpr TEinstellung RouterZertifikat{"LCR", "RouterZertifikat", ""};
+inline constexpr TEinstellung RouterTelefon{"LCR", "RouterTelefon", ""};
+inline constexpr TEinstellung Anrufmonitor{"LCR", "Anrufmonitor", "0"};
+// The call monitor's TCP port on the router (not in the dialog: routers use 1012).
+inline constexpr TEinstellung AnrufmonitorPort{"LCR", "AnrufmonitorPort", "1012"};
 // The zone detection tells a missing own area code by "ERROR"; the dialog shows it empty.
 inline constexpr TEinstellung Vorwahl{"LCR", "Vorwahl", WertFehlt, ""};
 

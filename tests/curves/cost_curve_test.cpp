@@ -1,5 +1,6 @@
 // The cost over the call's length: charge points, the derivation from the tariff's blocks
 // against the cost function priced second by second, and who is cheapest when.
+#include "build_paths.hpp"
 #include "curves/break_even.hpp"
 #include "curves/cost_curve.hpp"
 #include "data/convert.hpp"

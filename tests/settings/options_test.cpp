@@ -18,7 +18,11 @@ TEST(OptionenTest, WithoutSettingsFileTheDialogDefaults) {
     EXPECT_EQ(o.Tarifbereich, 0);
     EXPECT_EQ(o.Ausland, 0);
     EXPECT_EQ(o.DauerStd + ":" + o.DauerMin + ":" + o.DauerSek, "0:10:1");
-    EXPECT_TRUE(o.Farbig && o.Taktung && o.Digitaluhr && o.Wahlhilfe && o.Auswahl);
+    EXPECT_TRUE(o.Farbig && o.Taktung && o.Digitaluhr && o.Auswahl);
+    EXPECT_EQ(o.Waehlweg, TWaehlweg::Wahlhilfe);
+    EXPECT_EQ(o.Router, "fritz.box");
+    EXPECT_TRUE(o.RouterHttps);
+    EXPECT_FALSE(o.Anrufmonitor);
     EXPECT_FALSE(o.Fenstergroesse || o.MobilnummernAn || o.Update);
     // A fresh install does not dial the outside-line prefix on its own.
     EXPECT_FALSE(o.Automatisch);
@@ -46,7 +50,9 @@ TEST(OptionenTest, WritesEveryKeyInItsOrder) {
                           "Fenstergr\xF6\xDF"
                           "e=1\r\nMobilnummernAn=0\r\nUpdate=0\r\n"
                           "[LCR]\r\nWahlhilfe=1\r\nAuswahl=1\r\nPrefix=\r\nAutomatisch=0\r\n"
-                          "Vorwahl=030\r\nModem=/dev/ttyACM0\r\n"
+                          "Vorwahl=030\r\nModem=/dev/ttyACM0\r\nWaehlweg=Desktop\r\n"
+                          "Router=fritz.box\r\nRouterBenutzer=\r\nRouterHTTPS=1\r\n"
+                          "RouterTelefon=\r\nAnrufmonitor=0\r\n"
                           "[Verzeichnisse]\r\nDaten=/srv/daten/\r\n");
     const TOptionen gelesen = OptionenLesen(ini);
     EXPECT_EQ(gelesen.Tarifbereich, 8);
@@ -62,6 +68,40 @@ TEST(OptionenTest, OwnAreaCodeMissingEmptyOrSet) {
     EXPECT_EQ(EigeneVorwahl(ini), std::optional<std::string>(""));
     ini.WriteString(Einstellung::Vorwahl, "0561");
     EXPECT_EQ(EigeneVorwahl(ini), std::optional<std::string>("0561"));
+}
+
+TEST(OptionenTest, TheDialingWayKeepsOldFilesWorking) {
+    struct Fall {
+        const char* Wahlhilfe; // stored values, nullptr: missing
+        const char* Weg;
+        TWaehlweg Erwartet;
+    };
+    const Fall faelle[] = {
+        {nullptr, nullptr, TWaehlweg::Wahlhilfe},
+        {"1", nullptr, TWaehlweg::Wahlhilfe},
+        {"0", nullptr, TWaehlweg::Leitung},
+        {"0", "Router", TWaehlweg::Router},
+        {"1", "Modem", TWaehlweg::Leitung},
+        {"0", "Fax", TWaehlweg::Leitung},
+    };
+    for (const Fall& f : faelle) {
+        TIniDatei ini = LeereDatei();
+        if (f.Wahlhilfe)
+            ini.WriteString(Einstellung::Wahlhilfe, f.Wahlhilfe);
+        if (f.Weg)
+            ini.WriteString(Einstellung::Waehlweg, f.Weg);
+        EXPECT_EQ(OptionenLesen(ini).Waehlweg, f.Erwartet) << ini.Text();
+        TParameter p;
+        ParameterNachEinstellungen(ini, p);
+        EXPECT_EQ(p.Wahlhilfe, f.Erwartet == TWaehlweg::Wahlhilfe) << ini.Text();
+    }
+    // Written back, the old switch says "desktop" only for the desktop.
+    TIniDatei ini = LeereDatei();
+    TOptionen o = OptionenLesen(ini);
+    o.Waehlweg = TWaehlweg::Router;
+    OptionenSchreiben(ini, o);
+    EXPECT_FALSE(ini.ReadBool(Einstellung::Wahlhilfe));
+    EXPECT_EQ(ini.ReadString(Einstellung::Waehlweg), "Router");
 }
 
 TEST(OptionenTest, ParametersFollowTheFile) {

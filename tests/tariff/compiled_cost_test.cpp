@@ -2,6 +2,7 @@
 // the sample data and for generated data sets, every provider, zone, day type, start time
 // and a spread of durations give the same double, bit for bit, or the same error with the
 // same message.
+#include "build_paths.hpp"
 #include "data/convert.hpp"
 #include "data/loader.hpp"
 #include "data/text.hpp"

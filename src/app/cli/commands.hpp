@@ -27,6 +27,10 @@ int BefehlCharges(TKontext& kontext, TArgumente& argumente);
 int BefehlBreakeven(TKontext& kontext, TArgumente& argumente);
 int BefehlHours(TKontext& kontext, TArgumente& argumente);
 int BefehlChart(TKontext& kontext, TArgumente& argumente);
+int BefehlRouterCheck(TKontext& kontext, TArgumente& argumente);
+int BefehlRouterDial(TKontext& kontext, TArgumente& argumente);
+int BefehlRouterHangup(TKontext& kontext, TArgumente& argumente);
+int BefehlRouterMonitor(TKontext& kontext, TArgumente& argumente);
 int BefehlVerify(TKontext& kontext, TArgumente& argumente);
 int BefehlUpdateFile(TKontext& kontext, TArgumente& argumente);
 

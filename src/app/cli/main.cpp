@@ -58,6 +58,18 @@ constexpr std::array Befehle{
     TBefehlEintrag{"info", BefehlInfo,
                    "info --provider NAME [--internet] [--zone N] [--day 0|1]"},
     TBefehlEintrag{"check-update", BefehlCheckUpdate, "check-update --url BASE [--timeout MS]"},
+    TBefehlEintrag{"router-check", BefehlRouterCheck,
+                   "router-check --router URL [--user NAME] [--password-stdin]\n"
+                   "             [--fingerprint SHA256HEX] [--timeout MS]\n"
+                   "    (the password: BRISOMAT_ROUTER_PASSWORD, or --password-stdin)"},
+    TBefehlEintrag{"router-dial", BefehlRouterDial,
+                   "router-dial --router URL [--user NAME] [--password-stdin]\n"
+                   "            [--fingerprint SHA256HEX] [--timeout MS] [--phone NAME] DIALSTRING"},
+    TBefehlEintrag{"router-hangup", BefehlRouterHangup,
+                   "router-hangup --router URL [--user NAME] [--password-stdin]\n"
+                   "              [--fingerprint SHA256HEX] [--timeout MS]"},
+    TBefehlEintrag{"router-monitor", BefehlRouterMonitor,
+                   "router-monitor --router HOST [--port 1012] [--count N]"},
     TBefehlEintrag{"pack", BefehlPack,
                    "pack -o FILE [--stored] [--encrypt KEY] [--checks FILE] [--verify] NAME=PATH..."},
     TBefehlEintrag{"unpack", BefehlUnpack, "unpack FILE [--stream NAME] [--key KEY]"},

@@ -10,6 +10,8 @@
 #include "data/text.hpp"
 #include "data/version.hpp"
 #include "dialing/zone_detection.hpp"
+#include "settings/net/router_settings.hpp"
+#include "settings/options.hpp"
 #include "info/gui/short_info_dialog.hpp"
 #include "phonebook/gui/phone_book_dialog.hpp"
 #include "ratetable/clock_digits.hpp"
@@ -104,6 +106,7 @@ TForm1::TForm1(const TProgrammUmgebung& umgebung, QWidget* parent)
     StatusleisteAufbauen();
     Anrufsteuerung = new TAnrufsteuerung(this, *Umgebung.Dialoge, Umgebung.TelHandler,
                                          Umgebung.Leitung, stbPanel0, sbtnWaehlen);
+    RouterEinrichten();
 
     SekTimer = new QTimer(this);
     SekTimer->setObjectName(QStringLiteral("SekTimer"));
@@ -436,6 +439,7 @@ void TForm1::FormCreate() {
         stbPanel0->setText(SchreibschutzHinweis(*Adressbuch));
     TelefonlisteFuellen();
     EinstellungenLaden();
+    AnrufmonitorEinstellen();
 }
 
 void TForm1::EinstellungenLaden() {
@@ -803,6 +807,8 @@ void TForm1::AdressbuchSpeichern() {
 }
 
 void TForm1::sbtnWaehlenClick() {
+    if (Anrufsteuerung->AuflegenStattWaehlen())
+        return;
     if (edDurchwahl->text().isEmpty())
         return;
     // The call is priced for the zone of its number: the detection runs first.
@@ -810,9 +816,65 @@ void TForm1::sbtnWaehlenClick() {
         StillAuswaehlen(cbxTarif, 0);
     else
         btnDefaultClick();
-    Anrufsteuerung->Waehlen(sgTabelle->Zeilen(), edVorwahl->text(), edDurchwahl->text(),
-                            {Parameter.Wahlhilfe, Parameter.Automatisch, Parameter.Prefix,
-                             PfadZuQString(Ini->ReadString(Einstellung::Modem))});
+    const TWaehleinstellungen einstellungen{Parameter.Wahlhilfe, Parameter.Automatisch,
+                                            Parameter.Prefix,
+                                            PfadZuQString(Ini->ReadString(Einstellung::Modem))};
+    if (WaehlwegLesen(*Ini) != TWaehlweg::Router) {
+        Anrufsteuerung->RouterSetzen(std::nullopt);
+        Anrufsteuerung->Waehlen(sgTabelle->Zeilen(), edVorwahl->text(), edDurchwahl->text(),
+                                einstellungen);
+        return;
+    }
+    // The password first (from the secret store, or asked for), then the call as on every
+    // other way.
+    TRouterWahl router{RouterZugangLesen(*Ini), Ini->ReadString(Einstellung::RouterTelefon)};
+    if (!router.Zugang.Adresse.isValid()) {
+        Umgebung.Dialoge->Fehler(
+            this, QStringLiteral("Die Adresse des Routers in den Einstellungen ist keine Adresse."));
+        return;
+    }
+    const QString schluessel = TRouterKennwort::Schluessel(
+        router.Zugang.Benutzer, ZuQString(Ini->ReadString(Einstellung::Router)));
+    RouterKennwort->Holen(this, schluessel,
+                          [this, router, einstellungen](std::optional<QString> kennwort) mutable {
+                              if (!kennwort)
+                                  return;
+                              router.Zugang.Kennwort = *kennwort;
+                              Anrufsteuerung->RouterSetzen(router);
+                              Anrufsteuerung->Waehlen(sgTabelle->Zeilen(), edVorwahl->text(),
+                                                      edDurchwahl->text(), einstellungen);
+                          });
+}
+
+// The router's password store, the certificate question of the first HTTPS connection,
+// and the call monitor's other calls.
+void TForm1::RouterEinrichten() {
+    if (!Umgebung.Geheimablage) {
+        EigeneAblage = std::make_unique<TKeychainAblage>();
+        Umgebung.Geheimablage = EigeneAblage.get();
+    }
+    RouterKennwort = new TRouterKennwort(*Umgebung.Geheimablage, *Umgebung.Dialoge, this);
+    TRouterLeitung& router = Anrufsteuerung->Router();
+    router.Vertrauen = [this](const std::string& fingerabdruck) {
+        if (!Umgebung.Dialoge->Frage(
+                this, QStringLiteral("Zertifikat des Routers"),
+                QStringLiteral("Der Router zeigt ein Zertifikat mit dem SHA-256-Fingerabdruck\n\n"
+                               "%1\n\nStimmt er mit dem in der Oberfläche des Routers überein? "
+                               "Nur dann vertrauen.")
+                    .arg(QString::fromStdString(FingerabdruckAnzeige(fingerabdruck)))))
+            return false;
+        Ini->WriteString(Einstellung::RouterZertifikat, fingerabdruck);
+        EinstellungenSchreiben();
+        return true;
+    };
+    connect(&router, &TRouterLeitung::FremderAnruf, this, &TForm1::AnrufGesehen);
+}
+
+void TForm1::AnrufmonitorEinstellen() {
+    const int port = Ini->ReadInteger(Einstellung::AnrufmonitorPort);
+    Anrufsteuerung->Router().MonitorEinstellen(
+        RouterRechner(*Ini), static_cast<quint16>(port > 0 && port < 65536 ? port : 0),
+        Ini->ReadBool(Einstellung::Anrufmonitor));
 }
 
 TTelcoPoolDialog::TQuellen TForm1::EinstellungsQuellen() {
@@ -820,7 +882,7 @@ TTelcoPoolDialog::TQuellen TForm1::EinstellungsQuellen() {
     for (int i = 0; i < cbxAusland->count(); ++i)
         laender << cbxAusland->itemText(i);
     return {*Ini,    Datenbestand.Festnetz, Datenbestand.Internet, Parameter,
-            laender, *Umgebung.Dialoge};
+            laender, *Umgebung.Dialoge, RouterKennwort};
 }
 
 // The dialog writes the new choice back when it is destroyed at the end of this command:
@@ -851,6 +913,8 @@ void TForm1::mmiEinstellungenClick() {
             EinstellungenSchreiben();
         }
     }
+    if (angenommen)
+        AnrufmonitorEinstellen();
     // Colours and billing texts follow the written options at once, not at the next minute.
     if (angenommen)
         TabelleBerechnenExecute();

@@ -16,7 +16,9 @@
 #include "ratetable/rate_table.hpp"
 #include "ratetable/realtime.hpp"
 #include "settings/gui/settings_dialog.hpp"
+#include "settings/gui/router_password.hpp"
 #include "settings/ini_file.hpp"
+#include "settings/net/secret_store.hpp"
 #include "update/net/update_download.hpp"
 
 #include <QCheckBox>
@@ -44,6 +46,8 @@ struct TProgrammUmgebung {
     // xdg-mime when null.
     ILeitung* Leitung = nullptr;
     ITelHandler* TelHandler = nullptr;
+    // Where the router's password is kept; the desktop's secret store when null.
+    IGeheimablage* Geheimablage = nullptr;
 };
 
 // A drop-down list that tells when its list is opened.
@@ -89,6 +93,10 @@ public:
 public slots:
     void SekTimerTimer();
     void TabelleBerechnenExecute();
+
+signals:
+    // The router's call monitor saw an outgoing call that the program did not place.
+    void AnrufGesehen(const brisomat::TFremderAnruf& anruf);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -142,6 +150,8 @@ private:
     void AuslandSetzen(bool ausland);
     void TelefonlisteFuellen();
     void AdressbuchSpeichern();
+    void RouterEinrichten();
+    void AnrufmonitorEinstellen();
 
     TProgrammUmgebung Umgebung;
     std::unique_ptr<TIniDatei> Ini;
@@ -149,6 +159,8 @@ private:
     TVorwahlliste Vorwahlliste;
     std::unique_ptr<TAdressbuch> Adressbuch;
     TAnrufsteuerung* Anrufsteuerung;
+    std::unique_ptr<TKeychainAblage> EigeneAblage;
+    TRouterKennwort* RouterKennwort;
     TUpdateAbruf* UpdateAbruf; // the update check's download
     QAction* UpdateAktion;     // shows and hides btnUpdate in the tool bar
     bool UpdateVomBenutzer = false;

@@ -28,7 +28,14 @@ TAnrufsteuerung::TAnrufsteuerung(QWidget* fenster, IDialoge& dialoge, ITelHandle
       EigeneLeitung(leitung ? nullptr : std::make_unique<TModemLeitung>()),
       TelHandler(telHandler ? telHandler : EigenerTelHandler.get()),
       Leitung(leitung ? leitung : EigeneLeitung.get()), Status(status), Waehlknopf(waehlknopf) {
-    connect(Leitung, &ILeitung::Meldung, this, &TAnrufsteuerung::Melden);
+    connect(Leitung, &ILeitung::Meldung, this, [this](const TLeitungsmeldung& m) {
+        if (!AufRouter)
+            Melden(m);
+    });
+    connect(&RouterLeitung, &ILeitung::Meldung, this, [this](const TLeitungsmeldung& m) {
+        if (AufRouter)
+            Melden(m);
+    });
 }
 
 TAnrufsteuerung::~TAnrufsteuerung() = default;
@@ -51,7 +58,9 @@ void TAnrufsteuerung::Waehlen(std::vector<TTabellenZeile> zeilen, const QString&
         Dialoge.Hinweis(Fenster, MeldungKeinAnbieter);
         return;
     }
-    const TWaehlweg weg = einstellungen.Wahlhilfe ? TWaehlweg::Wahlhilfe : TWaehlweg::Leitung;
+    const TWaehlweg weg = RouterWeg                 ? TWaehlweg::Router
+                          : einstellungen.Wahlhilfe ? TWaehlweg::Wahlhilfe
+                                                    : TWaehlweg::Leitung;
     const TWaehlstring waehlstring =
         WaehlstringBilden({einstellungen.Automatisch ? einstellungen.Prefix : std::string(),
                            Waehlvorwahl(zeilen[static_cast<std::size_t>(zeile)].Takt),
@@ -63,6 +72,8 @@ void TAnrufsteuerung::Waehlen(std::vector<TTabellenZeile> zeilen, const QString&
     }
     if (weg == TWaehlweg::Wahlhilfe)
         UeberWahlhilfe(waehlstring.Text);
+    else if (weg == TWaehlweg::Router)
+        UeberRouter(waehlstring.Text);
     else
         UeberLeitung(waehlstring.Text, einstellungen.Modem);
 }
@@ -85,20 +96,64 @@ void TAnrufsteuerung::UeberLeitung(const std::string& waehlstring, const QString
         return;
     }
     Nummer = waehlstring;
+    AufRouter = false;
     Anruf = TAnrufZustand::Angefordert;
     Waehlknopf->setEnabled(false);
     Leitung->Waehlen(waehlstring);
 }
 
+// The router rings the chosen phone first; until the call is up the button hangs up.
+void TAnrufsteuerung::UeberRouter(const std::string& waehlstring) {
+    if (Anruf != TAnrufZustand::Ruhe)
+        return;
+    RouterLeitung.Einrichten(RouterWeg->Zugang, RouterWeg->Telefon);
+    Nummer = waehlstring;
+    AufRouter = true;
+    Anruf = TAnrufZustand::Angefordert;
+    Status->setText(ZuQString(std::string(StatusWaehlt) + " " + RouterHinweis));
+    KnopfZumAuflegen(true);
+    RouterLeitung.Waehlen(waehlstring);
+}
+
+void TAnrufsteuerung::KnopfZumAuflegen(bool an) {
+    if (an && !KnopfLegtAuf) {
+        KnopfLegtAuf = true;
+        KnopfText = Waehlknopf->text();
+        KnopfHinweis = Waehlknopf->toolTip();
+        Waehlknopf->setText(QStringLiteral("Auflegen"));
+        Waehlknopf->setToolTip(QStringLiteral("Auflegen"));
+    } else if (!an && KnopfLegtAuf) {
+        KnopfLegtAuf = false;
+        Waehlknopf->setText(KnopfText);
+        Waehlknopf->setToolTip(KnopfHinweis);
+    }
+    Waehlknopf->setEnabled(an);
+}
+
+bool TAnrufsteuerung::AuflegenStattWaehlen() {
+    if (!AufRouter || !KnopfLegtAuf)
+        return false;
+    Auflegen();
+    return true;
+}
+
 void TAnrufsteuerung::Melden(const TLeitungsmeldung& meldung) {
-    const TAnrufReaktion r = AnrufReaktion(Anruf, meldung, Nummer);
+    const TAnrufReaktion r =
+        AufRouter ? RouterReaktion(Anruf, meldung, Nummer) : AnrufReaktion(Anruf, meldung, Nummer);
     Anruf = r.Zustand;
+    // The phone holds the call once it is up: nothing left to hang up from here.
+    if (AufRouter && Anruf == TAnrufZustand::Verbunden)
+        KnopfZumAuflegen(false);
     if (r.Status)
         Status->setText(ZuQString(*r.Status));
+    // The router's reasons name what to change on the router: more than a status line holds.
+    const bool routerFehler = AufRouter && meldung.Art == TLeitungsart::Fehlgeschlagen;
     if (r.Beenden)
         Beenden();
     if (r.Auflegen)
         Auflegen();
+    if (routerFehler)
+        Dialoge.Fehler(Fenster, ZuQString(meldung.Grund));
     if (r.Verbindungsmeldung)
         Abnehmen();
 }
@@ -120,15 +175,17 @@ void TAnrufsteuerung::Auflegen() {
     if (Anruf == TAnrufZustand::Ruhe || AuflegenLaeuft)
         return;
     AuflegenLaeuft = true;
-    Leitung->Auflegen();
+    (AufRouter ? static_cast<ILeitung*>(&RouterLeitung) : Leitung)->Auflegen();
 }
 
 void TAnrufsteuerung::Beenden() {
     if (AbnehmenOffen)
         Dialoge.MeldungSchliessen();
-    Leitung->Schliessen();
+    (AufRouter ? static_cast<ILeitung*>(&RouterLeitung) : Leitung)->Schliessen();
     Anruf = TAnrufZustand::Ruhe;
     AuflegenLaeuft = false;
+    KnopfZumAuflegen(false);
+    AufRouter = false;
     Waehlknopf->setEnabled(true);
 }
 

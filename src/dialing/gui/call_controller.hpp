@@ -6,12 +6,14 @@
 #include "controls/dialogs.hpp"
 #include "dialing/call_states.hpp"
 #include "dialing/gui/line.hpp"
+#include "dialing/gui/router_line.hpp"
 #include "dialing/gui/tel_handler.hpp"
 #include "ratetable/rate_table.hpp"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,12 @@ struct TWaehleinstellungen {
     bool Automatisch = false; // dial the outside-line prefix first
     std::string Prefix;       // the outside-line prefix, Windows-1252
     QString Modem;            // the modem's serial device
+};
+
+// The home router's dial help as the way calls leave.
+struct TRouterWahl {
+    TRouterZugang Zugang;
+    std::string Telefon; // the phone that rings; empty: the router's choice
 };
 
 class TAnrufsteuerung final : public QObject {
@@ -40,10 +48,18 @@ public:
     // The call is over, or the program ends: the line is closed, the dial button enabled.
     void Beenden();
     TAnrufZustand Zustand() const { return Anruf; }
+    // The router dials the next calls, whatever Wahlhilfe says; none: the desktop or modem.
+    void RouterSetzen(std::optional<TRouterWahl> router) { RouterWeg = std::move(router); }
+    // While the router dials, the dial button hangs up: true when this click did.
+    bool AuflegenStattWaehlen();
+    // The router's line: its call monitor, the certificate question, other calls.
+    TRouterLeitung& Router() { return RouterLeitung; }
 
 private:
     void UeberWahlhilfe(const std::string& waehlstring);
     void UeberLeitung(const std::string& waehlstring, const QString& modem);
+    void UeberRouter(const std::string& waehlstring);
+    void KnopfZumAuflegen(bool an);
     void Melden(const TLeitungsmeldung& meldung);
     void Auflegen();
     void Abnehmen();
@@ -54,12 +70,18 @@ private:
     std::unique_ptr<ILeitung> EigeneLeitung;
     ITelHandler* TelHandler;
     ILeitung* Leitung;
+    TRouterLeitung RouterLeitung;
+    std::optional<TRouterWahl> RouterWeg;
+    bool AufRouter = false; // the call on the line is the router's
     QLabel* Status;
     QAbstractButton* Waehlknopf;
     TAnrufZustand Anruf = TAnrufZustand::Ruhe;
     bool AuflegenLaeuft = false;
     bool AbnehmenOffen = false; // "Bitte jetzt schnell den Hörer abnehmen!" is showing
     std::string Nummer; // the dial string of the call on the line
+    bool KnopfLegtAuf = false; // the dial button offers the hang-up
+    QString KnopfText;         // its own caption meanwhile
+    QString KnopfHinweis;
 };
 
 } // namespace brisomat

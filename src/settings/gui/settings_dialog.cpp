@@ -1,6 +1,7 @@
 #include "settings/gui/settings_dialog.hpp"
 
 #include "controls/qt_text.hpp"
+#include "settings/gui/router_dialog.hpp"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -267,7 +268,15 @@ QWidget* TTelcoPoolDialog::OptionenSeiteAufbauen() {
     auto* l = new QGridLayout(lcr);
     l->setContentsMargins(6, 2, 6, 4);
     l->setVerticalSpacing(2);
-    cbWinWahlhilfe = Box("Wählhilfe des Desktops benutzen", "cbWinWahlhilfe", lcr);
+    // The entries in the order of TWaehlweg.
+    cbxWaehlweg = Benannt(new QComboBox(lcr), "cbxWaehlweg");
+    cbxWaehlweg->addItems({QStringLiteral("Wählhilfe des Desktops"), QStringLiteral("Modem"),
+                           QStringLiteral("Router")});
+    btnRouter = Benannt(new QPushButton(QStringLiteral("Router…"), lcr), "btnRouter");
+    connect(btnRouter, &QPushButton::clicked, this, &TTelcoPoolDialog::RouterClick);
+    auto* weg = new QHBoxLayout;
+    weg->addWidget(cbxWaehlweg, 1);
+    weg->addWidget(btnRouter);
     CBAuswahl = Box("Auswahl vor Gespräch", "CBAuswahl", lcr);
     EDPrefix = Benannt(new QLineEdit(lcr), "EDPrefix");
     EDPrefix->setFixedWidth(40);
@@ -279,7 +288,7 @@ QWidget* TTelcoPoolDialog::OptionenSeiteAufbauen() {
     prefix->addWidget(new QLabel(QStringLiteral("Amtsholung"), lcr));
     prefix->addWidget(EDPrefix);
     prefix->addWidget(CBAutomatisch, 1);
-    l->addWidget(cbWinWahlhilfe, 0, 0, 1, 2);
+    l->addLayout(weg, 0, 0, 1, 2);
     l->addWidget(CBAuswahl, 1, 0, 1, 2);
     l->addLayout(prefix, 2, 0, 1, 2);
     l->addWidget(new QLabel(QStringLiteral("Eigene Vorwahl"), lcr), 0, 2);
@@ -319,7 +328,8 @@ void TTelcoPoolDialog::OptionenZeigen(const TOptionen& o) {
     cbMobilnummernAn->setChecked(o.MobilnummernAn);
     cbDigitaluhr->setChecked(o.Digitaluhr);
     cbUpdate->setChecked(o.Update);
-    cbWinWahlhilfe->setChecked(o.Wahlhilfe);
+    cbxWaehlweg->setCurrentIndex(static_cast<int>(o.Waehlweg));
+    Routerwerte = o;
     CBAuswahl->setChecked(o.Auswahl);
     EDPrefix->setText(ZuQString(o.Prefix));
     CBAutomatisch->setChecked(o.Automatisch);
@@ -329,7 +339,7 @@ void TTelcoPoolDialog::OptionenZeigen(const TOptionen& o) {
 }
 
 TOptionen TTelcoPoolDialog::OptionenAusFeldern() const {
-    TOptionen o;
+    TOptionen o = Routerwerte;
     o.Tarifbereich = CbxTarif->currentIndex();
     o.Ausland = CbxAusland->currentIndex();
     o.DauerStd = AusQString(ZFDauer->StdED->text());
@@ -340,7 +350,7 @@ TOptionen TTelcoPoolDialog::OptionenAusFeldern() const {
     o.Digitaluhr = cbDigitaluhr->isChecked();
     o.Fenstergroesse = cbFenstergroesse->isChecked();
     o.MobilnummernAn = cbMobilnummernAn->isChecked();
-    o.Wahlhilfe = cbWinWahlhilfe->isChecked();
+    o.Waehlweg = static_cast<TWaehlweg>(cbxWaehlweg->currentIndex());
     o.Auswahl = CBAuswahl->isChecked();
     o.Prefix = AusQString(EDPrefix->text());
     o.Automatisch = CBAutomatisch->isChecked();
@@ -390,6 +400,12 @@ void TTelcoPoolDialog::InternetRegelClick(int regel) {
     TAuswahlListe liste = Lesen(LBInternet);
     InternetRegel(liste, Quellen.Internet, regel);
     Zeigen(LBInternet, liste);
+}
+
+void TTelcoPoolDialog::RouterClick() {
+    TRouterDialog dialog(Routerwerte, Quellen.Ini, Quellen.Dialoge, Quellen.Kennwort, this);
+    if (dialog.exec() == QDialog::Accepted)
+        dialog.Uebernehmen(Routerwerte);
 }
 
 // The chosen folder ends with a separator, as the data file's path is appended to it.

@@ -6,6 +6,7 @@
 
 #include "controls/dialogs.hpp"
 #include "controls/duration_frame.hpp"
+#include "settings/gui/router_password.hpp"
 #include "data/model.hpp"
 #include "settings/ini_file.hpp"
 #include "settings/options.hpp"
@@ -36,6 +37,7 @@ public:
         TParameter& Parameter;
         QStringList Laender; // the main window's country list
         IDialoge& Dialoge;
+        TRouterKennwort* Kennwort = nullptr; // the router's password; null: none is stored
     };
 
     TTelcoPoolDialog(const TQuellen& quellen, QWidget* eltern);
@@ -58,6 +60,7 @@ private:
     void FilterClick();
     void InternetRegelClick(int regel);
     void VerzeichnisWaehlenClick();
+    void RouterClick();
 
     TQuellen Quellen;
     QTabWidget* pcSeiten;
@@ -78,7 +81,9 @@ private:
     QCheckBox* cbMobilnummernAn;
     QCheckBox* cbDigitaluhr;
     QCheckBox* cbUpdate;
-    QCheckBox* cbWinWahlhilfe;
+    QComboBox* cbxWaehlweg;
+    QPushButton* btnRouter;
+    TOptionen Routerwerte; // the router dialog's values until the dialog is applied
     QCheckBox* CBAuswahl;
     QLineEdit* EDPrefix;
     QCheckBox* CBAutomatisch;

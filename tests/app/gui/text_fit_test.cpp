@@ -2,6 +2,7 @@
 // visible label, button, check box, radio button, group title, tab title and combo item
 // fits the room its widget gives it. CTest runs the program at scale 1 and 2; Qt reads
 // QT_SCALE_FACTOR only at start.
+#include "build_paths.hpp"
 #include "app/gui/main_window.hpp"
 #include "controls/qt_text.hpp"
 #include "controls/qt_translations.hpp"

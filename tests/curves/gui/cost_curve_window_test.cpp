@@ -1,6 +1,7 @@
 // The window "Kostenverlauf" on the sample data: opened from the rate table's popup menu
 // with a right-click and from the menu, the providers ticked, the pointer read-out, the
 // interval list, the limit of eight providers, and saving through the dialog seam.
+#include "build_paths.hpp"
 #include "app/gui/main_window.hpp"
 #include "curves/gui/cost_curve_window.hpp"
 #include "data/convert.hpp"

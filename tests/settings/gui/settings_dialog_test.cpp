@@ -154,12 +154,12 @@ private slots:
         const std::pair<const char*, bool> boxen[] = {
             {"CBTabFarbig", true},       {"CBTaktung", true},    {"cbFenstergroesse", false},
             {"cbMobilnummernAn", false}, {"cbDigitaluhr", true}, {"cbUpdate", false},
-            {"cbWinWahlhilfe", true},    {"CBAuswahl", true},    {"CBAutomatisch", false},
+            {"CBAuswahl", true},         {"CBAutomatisch", false},
             {"cb01900xx", false},        {"cbMinTakt", false}};
         for (const auto& [name, an] : boxen)
             QVERIFY2(Element<QCheckBox>(dialog.get(), name)->isChecked() == an, name);
-        QCOMPARE(Element<QCheckBox>(dialog.get(), "cbWinWahlhilfe")->text(),
-                 QStringLiteral("Wählhilfe des Desktops benutzen"));
+        QCOMPARE(Element<QComboBox>(dialog.get(), "cbxWaehlweg")->currentText(),
+                 QStringLiteral("Wählhilfe des Desktops"));
         QCOMPARE(Element<QLineEdit>(dialog.get(), "EDPrefix")->text(), QStringLiteral("0"));
         QCOMPARE(Element<QLineEdit>(dialog.get(), "EDVorwahl")->text(), QString());
         QCOMPARE(Element<QLineEdit>(dialog.get(), "EDModem")->text(),
@@ -210,7 +210,8 @@ private slots:
                  QStringList({"Tarifbereich", "Ausland", "DauerStd", "DauerMin", "DauerSek",
                               "Farbig", "Taktung", "Digitaluhr", "Fenstergröße", "MobilnummernAn",
                               "Update", "Wahlhilfe", "Auswahl", "Prefix", "Automatisch", "Vorwahl",
-                              "Modem", "Daten"}));
+                              "Modem", "Waehlweg", "Router", "RouterBenutzer", "RouterHTTPS",
+                              "RouterTelefon", "Anrufmonitor", "Daten"}));
         QCOMPARE(datei.ReadInteger(Einstellung::Tarifbereich), 2);
         QCOMPARE(datei.ReadString(Einstellung::Vorwahl), std::string("030"));
         QCOMPARE(datei.ReadString(Einstellung::Prefix), std::string());
