@@ -68,9 +68,10 @@ TEST_F(StartOrdnerTest, SettingsBesideTheProgramOnlyWhenNotInstalled) {
     EXPECT_EQ(EinstellungsPfad(Programm, "/konfig/"), "/konfig/Kalvino.ini");
 }
 
-// The current folder is searched first; that is the "" in front, which the test leaves
-// alone rather than change the process's folder.
-TEST_F(StartOrdnerTest, AreaCodesBesideTheDataThenTheBundledFolders) {
+// The current folder is searched first; the test runs in its own folder for that.
+TEST_F(StartOrdnerTest, AreaCodesHereThenBesideTheDataThenTheBundledFolders) {
+    const fs::path vorher = fs::current_path();
+    fs::current_path(Ordner);
     EXPECT_EQ(VorwahlOrdnerListe(Daten, Programm),
               (std::vector<std::string>{"", Daten, Programm, Installation}));
     EXPECT_EQ(VorwahlDateiSuchen(Daten, Programm), "");
@@ -80,6 +81,9 @@ TEST_F(StartOrdnerTest, AreaCodesBesideTheDataThenTheBundledFolders) {
     EXPECT_EQ(VorwahlDateiSuchen(Daten, Programm), Programm + "Vorwahl.dat");
     ASSERT_TRUE(DateiErsetzen(Daten + "Vorwahl.dat", "x"));
     EXPECT_EQ(VorwahlDateiSuchen(Daten, Programm), Daten + "Vorwahl.dat");
+    ASSERT_TRUE(DateiErsetzen((Ordner / "Vorwahl.dat").string(), "x"));
+    EXPECT_EQ(VorwahlDateiSuchen(Daten, Programm), "Vorwahl.dat");
+    fs::current_path(vorher);
 }
 
 TEST(StartPfade, PhoneBookAndCallLogBesideTheSettings) {
