@@ -336,33 +336,47 @@ TAusland LaenderAusZeilen(std::vector<std::string> zeilen, const std::string& he
     return ausland;
 }
 
-TDatenbestand DatenbestandLaden(const std::string& dateiPfad, const IUhr& uhr) {
-    TDatenbestand bestand;
+bool DatenContainerLaden(const std::string& dateiPfad, TZbStreams& container,
+                         std::string& fehler) {
     if (IstOrdner(dateiPfad)) {
-        bestand.Fehler = "is a directory";
-        return bestand;
+        fehler = "is a directory";
+        return false;
     }
     std::optional<std::string> bytes = DateiLesen(dateiPfad);
     if (!bytes) {
-        bestand.Fehler = DateiExistiert(dateiPfad) ? "cannot be read" : "does not exist";
-        return bestand;
+        fehler = DateiExistiert(dateiPfad) ? "cannot be read" : "does not exist";
+        return false;
     }
     // Unscrambled in memory: the file on disk is never rewritten.
     UnscrambleBuffer(*bytes, StartschluesselAnbieter);
-    TZbStreams container;
     container.GroesseMax = ProviderDatenMax;
     try {
         container.LoadFromBytes(*bytes);
     } catch (const ECorruptFile& e) {
-        bestand.Fehler = std::string("is damaged (") + e.what() + ")";
-        return bestand;
+        fehler = std::string("is damaged (") + e.what() + ")";
+        return false;
     }
-    const std::string heute = uhr.Jetzt().DatumText();
+    return true;
+}
+
+TDatenbestand DatenbestandAusContainer(const TZbStreams& container, const std::string& heute) {
+    TDatenbestand bestand;
     bestand.Festnetz =
         FestnetzAnbieterAusZeilen(StreamZeilenLaden(container, StreamFestnetz), heute);
     bestand.Internet = InternetAnbieterAusZeilen(StreamZeilenLaden(container, StreamInternet));
     bestand.Laender = LaenderAusZeilen(StreamZeilenLaden(container, StreamLaender), heute);
     return bestand;
+}
+
+TDatenbestand DatenbestandLaden(const std::string& dateiPfad, const IUhr& uhr) {
+    TZbStreams container;
+    std::string fehler;
+    if (!DatenContainerLaden(dateiPfad, container, fehler)) {
+        TDatenbestand bestand;
+        bestand.Fehler = fehler;
+        return bestand;
+    }
+    return DatenbestandAusContainer(container, uhr.Jetzt().DatumText());
 }
 
 } // namespace brisomat

@@ -10,6 +10,8 @@
 
 namespace brisomat {
 
+class TZbStreams;
+
 inline constexpr const char* AnbieterDatei = "Anbieter.dat";
 inline constexpr const char* StreamFestnetz = "Anbieter";
 inline constexpr const char* StreamInternet = "Internet";
@@ -43,6 +45,13 @@ TFestnetzAnbieter FestnetzAnbieterAusZeilen(std::vector<std::string> zeilen,
                                             const std::string& heute);
 TInternetAnbieter InternetAnbieterAusZeilen(const std::vector<std::string>& zeilen);
 TAusland LaenderAusZeilen(std::vector<std::string> zeilen, const std::string& heute);
+
+// Reads the data file into the container, unscrambled in memory; false with the reason
+// ("does not exist", "is damaged ...") when it gives nothing.
+bool DatenContainerLaden(const std::string& dateiPfad, TZbStreams& container,
+                         std::string& fehler);
+// The three lists from a container already read; `heute` is "yyyymmdd" for the dated parts.
+TDatenbestand DatenbestandAusContainer(const TZbStreams& container, const std::string& heute);
 
 // Reads the data file once, unscrambled in memory (the file on disk is never changed).
 // A missing or damaged file, or a missing stream, leaves the affected list empty.

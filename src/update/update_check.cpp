@@ -54,6 +54,14 @@ std::string UpdateNeuheit(std::string_view datei, const std::string& version) {
            "." + std::string(d.substr(0, 4)) + " verf\xFCgbar";
 }
 
+std::string UpdateDateiText(const std::string& version, const std::string& datenstand) {
+    const std::string text = version + "\r\n" + datenstand + "\r\n";
+    const bool eineZeile = version.find_first_of("\r\n") == std::string::npos;
+    if (!eineZeile || UpdateVergleichen(text, version, datenstand) != TUpdateBefund::Aktuell)
+        return {};
+    return text;
+}
+
 std::string UpdateAdresse(const std::string& server) {
     std::string basis = server;
     while (!basis.empty() && basis.back() == '/')

@@ -40,6 +40,11 @@ TUpdateBefund UpdateVergleichen(std::string_view datei, const std::string& versi
 // Only for a file UpdateVergleichen found to be an update.
 std::string UpdateNeuheit(std::string_view datei, const std::string& version);
 
+// The update file for a version and a data date, each line ended by CR LF; empty when the
+// check above would not take it for one (an empty version or one holding a line end, a data
+// date that is not eight digits).
+std::string UpdateDateiText(const std::string& version, const std::string& datenstand);
+
 // The update file's address: the base URL without its trailing "/" and the path.
 std::string UpdateAdresse(const std::string& server);
 

@@ -21,7 +21,7 @@ TKontext::TKontext(std::string datenOrdner, std::optional<std::string> iniPfad,
 
 TDatenbestand& TKontext::Daten() {
     if (!Datenbestand)
-        Datenbestand = DatenbestandLaden(Datenordner + AnbieterDatei, *UhrQuelle);
+        Datenbestand = DatenbestandLaden(DatenPfad(), *UhrQuelle);
     return *Datenbestand;
 }
 
@@ -29,7 +29,7 @@ TDatenbestand& TKontext::BrauchbareDaten() {
     TDatenbestand& daten = Daten();
     if (daten.KeineDaten())
         throw TArbeitsFehler(
-            PfadText(Datenordner + AnbieterDatei) + ": " +
+            PfadText(DatenPfad()) + ": " +
             (daten.Fehler.empty() ? "holds no usable provider data" : daten.Fehler));
     return daten;
 }

@@ -42,6 +42,8 @@ public:
     // The same, failing with the file's name and what is wrong when any of the three lists
     // is empty.
     TDatenbestand& BrauchbareDaten();
+    // The provider data file in use.
+    std::string DatenPfad() const { return Datenordner + AnbieterDatei; }
 
     std::ostream& Aus;
     std::ostream& Fehler;

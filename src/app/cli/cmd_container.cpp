@@ -2,6 +2,7 @@
 // the lh5 payload codec.
 #include "app/cli/commands.hpp"
 
+#include "checks/check_file.hpp"
 #include "container/container_writer.hpp"
 #include "container/lzh.hpp"
 #include "container/scrambler.hpp"
@@ -67,19 +68,41 @@ std::uint16_t StartschluesselArgument(TArgumente& argumente) {
     throw TAufrufFehler("--key needs provider or areacode");
 }
 
+// The file as it will be written, read back: the checks run on exactly these bytes.
+bool GepacktePruefen(TKontext& kontext, const std::string& datei, const std::string& schluessel) {
+    TZbStreams daten;
+    daten.Key = schluessel;
+    daten.LoadFromBytes(datei);
+    if (!daten.Enthaelt(StreamPruefungen))
+        throw TArbeitsFehler("no checks");
+    std::string pruefText;
+    daten.GetStream(StreamPruefungen, pruefText);
+    return PruefungenBestehen(kontext, pruefText, daten);
+}
+
 } // namespace
 
-int BefehlPack(TKontext&, TArgumente& argumente) {
+int BefehlPack(TKontext& kontext, TArgumente& argumente) {
     const std::optional<std::string> ziel = argumente.Wert("-o");
     const bool gespeichert = argumente.Schalter("--stored");
     const std::string schluessel = Utf8ToCp1252(argumente.Wert("--encrypt").value_or(""));
+    const std::optional<std::string> pruefungen = argumente.Wert("--checks");
+    const bool pruefen = argumente.Schalter("--verify");
     const std::vector<std::string> paare = argumente.Positionen();
     if (!ziel || paare.empty())
         throw TAufrufFehler("pack needs -o FILE and at least one NAME=PATH");
     std::vector<TStreamEintrag> streams;
     for (const std::string& paar : paare)
         streams.push_back(StreamAusArgument(paar));
+    if (pruefungen) {
+        for (const TStreamEintrag& stream : streams)
+            if (GleichOhneFall(stream.Name, StreamPruefungen))
+                throw TAufrufFehler("--checks and a stream named Pruefungen: give only one");
+        streams.push_back({StreamPruefungen, Einlesen(*pruefungen)});
+    }
     std::string datei = ContainerSchreiben(streams, !gespeichert, schluessel);
+    if (pruefen && !GepacktePruefen(kontext, datei, schluessel))
+        return 1;
     ScrambleBuffer(datei, StartschluesselAnbieter);
     Schreiben(*ziel, datei);
     return 0;

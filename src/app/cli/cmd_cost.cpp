@@ -1,10 +1,10 @@
 // cost: what one call costs with one provider, by KostenInland, KostenAusland or (hourly)
 // KostenStunde.
 #include "app/cli/commands.hpp"
+#include "checks/call_price.hpp"
 #include "data/codepage.hpp"
 #include "data/convert.hpp"
 #include "data/text.hpp"
-#include "tariff/call_cost.hpp"
 
 #include <ostream>
 
@@ -12,8 +12,6 @@ namespace brisomat::cli {
 namespace {
 
 constexpr const char* VorgabeZeit = "0:00:00";
-// The amount is printed with six decimals.
-constexpr int Nachkommastellen = 6;
 
 int Dauer(const std::optional<std::string>& dauer, const std::optional<std::string>& sekunden) {
     if (dauer.has_value() == sekunden.has_value())
@@ -54,33 +52,23 @@ int BefehlCost(TKontext& kontext, TArgumente& argumente) {
     if (land && (internet || stundenweise))
         throw TAufrufFehler("--country goes with neither --internet nor --hourly");
 
-    TParameter par;
-    par.Tag = tag ? BereichArgument("--day", *tag, TagWerktag, TagSonntag) : TagWerktag;
-    par.Dauer = Dauer(dauer, sekunden);
-    const int tarifbereich =
+    TEinzelAnfrage anfrage;
+    anfrage.Internet = internet;
+    anfrage.Tag = tag ? BereichArgument("--day", *tag, TagWerktag, TagSonntag) : TagWerktag;
+    anfrage.Dauer = Dauer(dauer, sekunden);
+    anfrage.Tarifbereich =
         zone ? BereichArgument("--zone", *zone, 0, TarifbereichAnzahl - 1) : TarifbereichInternet;
-    if (internet && tarifbereich != TarifbereichInternet)
+    if (internet && anfrage.Tarifbereich != TarifbereichInternet)
         throw TAufrufFehler("--internet goes with --zone " + std::to_string(TarifbereichInternet));
-    // Internet providers have one tariff line; foreign calls are priced on the
-    // long-distance line, as the rate table does.
-    par.Tarifindex = internet ? 0 : land ? TarifindexFern : TarifindexAusBereich(tarifbereich);
-
-    ZeitArgument(zeit);
+    anfrage.Zeit = ZeitArgument(zeit);
+    anfrage.Stundenweise = stundenweise;
 
     TDatenbestand& daten = kontext.BrauchbareDaten();
-    TAnbieterDaten rec = AnbieterArgument(daten, internet, *anbieter);
-    double kosten = 0;
-    if (land) {
-        par.Land = LandArgument(daten.Laender, *land);
-        kosten =
-            KostenAusland(zeit, rec, par, daten.Laender, daten.Festnetz.Count(), kontext.Uhr());
-    } else if (stundenweise) {
-        par.Stunde = StundeAusZeit(zeit);
-        kosten = KostenStunde(rec, par);
-    } else {
-        kosten = KostenInland(zeit, par, rec, kontext.Uhr());
-    }
-    Ausgeben(kontext.Aus, FormatBetrag(kosten, Nachkommastellen) + "\n");
+    const TAnbieterDaten rec = AnbieterArgument(daten, internet, *anbieter);
+    if (land)
+        anfrage.Land = LandArgument(daten.Laender, *land);
+    const double kosten = EinzelKosten(daten, rec, anfrage, kontext.Uhr());
+    Ausgeben(kontext.Aus, FormatBetrag(kosten, BetragStellen) + "\n");
     return 0;
 }
 

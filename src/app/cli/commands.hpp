@@ -3,6 +3,10 @@
 
 #include "app/cli/cli.hpp"
 
+namespace brisomat {
+class TZbStreams;
+}
+
 namespace brisomat::cli {
 
 int BefehlProviders(TKontext& kontext, TArgumente& argumente);
@@ -19,5 +23,13 @@ int BefehlZone(TKontext& kontext, TArgumente& argumente);
 int BefehlDialString(TKontext& kontext, TArgumente& argumente);
 int BefehlInfo(TKontext& kontext, TArgumente& argumente);
 int BefehlCheckUpdate(TKontext& kontext, TArgumente& argumente);
+int BefehlVerify(TKontext& kontext, TArgumente& argumente);
+int BefehlUpdateFile(TKontext& kontext, TArgumente& argumente);
+
+// Runs the checks against a read data container and prints the report as verify does
+// (malformed lines on standard error); true when every case passed. A text without any
+// case fails with "no checks".
+bool PruefungenBestehen(TKontext& kontext, const std::string& pruefText,
+                        const TZbStreams& daten);
 
 } // namespace brisomat::cli

@@ -45,12 +45,16 @@ constexpr std::array Befehle{
     TBefehlEintrag{"info", BefehlInfo,
                    "info --provider NAME [--internet] [--zone N] [--day 0|1]"},
     TBefehlEintrag{"check-update", BefehlCheckUpdate, "check-update --url BASE [--timeout MS]"},
-    TBefehlEintrag{"pack", BefehlPack, "pack -o FILE [--stored] [--encrypt KEY] NAME=PATH..."},
+    TBefehlEintrag{"pack", BefehlPack,
+                   "pack -o FILE [--stored] [--encrypt KEY] [--checks FILE] [--verify] NAME=PATH..."},
     TBefehlEintrag{"unpack", BefehlUnpack, "unpack FILE [--stream NAME] [--key KEY]"},
     TBefehlEintrag{"scramble", BefehlScramble, "scramble --key provider|areacode IN OUT"},
     TBefehlEintrag{"unscramble", BefehlUnscramble, "unscramble --key provider|areacode IN OUT"},
     TBefehlEintrag{"lzh-encode", BefehlLzhEncode, "lzh-encode IN OUT"},
     TBefehlEintrag{"lzh-decode", BefehlLzhDecode, "lzh-decode IN OUT   (OUT - is standard output)"},
+    TBefehlEintrag{"verify", BefehlVerify, "verify [FILE]"},
+    TBefehlEintrag{"update-file", BefehlUpdateFile,
+                   "update-file --version V --data-date YYYYMMDD -o FILE"},
 };
 
 constexpr const char* Kopf = "usage: brisomat-cli [--data-dir DIR] [--ini FILE] "
