@@ -11,8 +11,9 @@
 #   after it. The one exception: the container shares data/codepage.hpp (the case fold).
 # - The core of a subsystem (src/<sub>/*) is standard C++: no Qt header (<Q...>), and no
 #   header of a gui/, net/ or cli/ folder or of controls/.
-# - Qt headers only in gui/ and net/ folders, controls/ and the programs (app/gui, app/cli).
-# - A net/ folder is Qt without widgets: no controls/ and no gui/ header.
+# - Qt headers only in gui/, net/ and paint/ folders, controls/ and the programs (app/gui,
+#   app/cli).
+# - A net/ or paint/ folder is Qt without widgets: no controls/ and no gui/ header.
 # - controls/ serves every window: no gui/ header of a subsystem.
 import pathlib
 import re
@@ -20,7 +21,7 @@ import sys
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 EXCEPTIONS = {("container", "data/codepage.hpp")}
-QT_FOLDERS = {"gui", "net", "cli"}
+QT_FOLDERS = {"gui", "net", "paint", "cli"}
 
 
 def kind(parts):
@@ -37,7 +38,7 @@ def problems(relative, include, quoted, rank):
     own = kind(parts)
     if not quoted:
         if re.match(r"Q", include) and own == "core":
-            yield f"Qt header <{include}> outside the gui/, net/, controls/ and program folders"
+            yield f"Qt header <{include}> outside the gui/, net/, paint/, controls/ and program folders"
         return
     target = pathlib.PurePosixPath(include).parts
     if len(target) < 2:
@@ -45,8 +46,8 @@ def problems(relative, include, quoted, rank):
     target_kind = kind(target)
     if own == "core" and target_kind != "core":
         yield f"the standard-C++ core includes {include}"
-    if own == "net" and target_kind in ("gui", "controls"):
-        yield f"net/ code (no widgets) includes {include}"
+    if own in ("net", "paint") and target_kind in ("gui", "controls"):
+        yield f"{own}/ code (no widgets) includes {include}"
     if own == "controls" and target_kind == "gui":
         yield f"controls/ includes the window header {include}"
     if parts[0] in rank and target[0] in rank and rank[target[0]] > rank[parts[0]]:

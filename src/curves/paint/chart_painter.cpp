@@ -1,6 +1,6 @@
 #include "curves/paint/chart_painter.hpp"
 
-#include "controls/qt_text.hpp"
+#include "data/codepage.hpp"
 
 #include <QBuffer>
 #include <QFontMetricsF>
@@ -13,6 +13,11 @@
 
 namespace brisomat {
 namespace {
+
+// The core's Windows-1252 texts as Qt shows them.
+QString ZuQString(const std::string& cp1252) {
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
 
 // Okabe & Ito, "Color Universal Design" (2008): blue, vermilion, bluish green, reddish
 // purple, orange, sky blue, black, and the yellow darkened for white paper.
