@@ -63,7 +63,7 @@ bool TUpdateAbruf::Starten(const std::string& server, const std::string& version
         Abgewiesen = true;
         QTimer::singleShot(0, this, [this] {
             Abgewiesen = false;
-            Melden({TUpdateBefund::Nichts, GrundNichtErreichbar});
+            Melden({TUpdateBefund::Nichts, GrundNichtErreichbar, {}});
         });
         return true;
     }
@@ -98,7 +98,7 @@ void TUpdateAbruf::Abbrechen(const std::string& grund) {
     antwort->abort();
     antwort->deleteLater();
     Antwort.clear();
-    Melden({TUpdateBefund::Nichts, grund});
+    Melden({TUpdateBefund::Nichts, grund, {}});
 }
 
 void TUpdateAbruf::AntwortAuswerten() {
