@@ -20,6 +20,12 @@ TAnrufmonitorClient::TAnrufmonitorClient(std::chrono::milliseconds pause, QObjec
     });
 }
 
+// The socket is destroyed after the reader and the timer, and closing it reports its end:
+// that report must not reach Weg(), which uses them.
+TAnrufmonitorClient::~TAnrufmonitorClient() {
+    QObject::disconnect(&Socket, nullptr, this, nullptr);
+}
+
 void TAnrufmonitorClient::Verbinden(const QString& rechner, quint16 port, bool wiederverbinden) {
     Trennen();
     Rechner = rechner;

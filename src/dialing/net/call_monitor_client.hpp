@@ -21,6 +21,7 @@ public:
 
     explicit TAnrufmonitorClient(std::chrono::milliseconds pause = Pause,
                                  QObject* eltern = nullptr);
+    ~TAnrufmonitorClient() override;
 
     // Connects; with `wiederverbinden` a lost or refused connection is tried again quietly.
     void Verbinden(const QString& rechner, quint16 port, bool wiederverbinden);
