@@ -104,8 +104,8 @@ TEST_F(KurvenBefehle, PrintWhatTheCostFunctionsGive) {
 }
 
 TEST_F(KurvenBefehle, HoursFollowTheCallIntoTheNextHour) {
-    // 20 minutes from 7:45: 15 minutes at 0.14 and 5 at 0.20 beat 20 minutes at 0.16; from
-    // 8:00 the per-second provider is cheaper.
+    // A 20-minute call from 7:45 costs 15 minutes at 0.14 and 5 at 0.20, less than 20 minutes
+    // at 0.16; the call that starts at eight is cheaper with the per-second provider.
     const TCliErgebnis e = Aufruf("hours --zone 3 --duration 0:20:0 --step 15 --select 0,1");
     ASSERT_EQ(e.Status, 0) << e.Fehler;
     EXPECT_EQ(std::count(e.Aus.begin(), e.Aus.end(), '\n'), 96);
