@@ -4,6 +4,7 @@
 #include "checks/check_file.hpp"
 #include "data/convert.hpp"
 #include "data/loader.hpp"
+#include "tariff/compiled_tariff.hpp"
 
 #include <exception>
 #include <map>
@@ -20,8 +21,10 @@ public:
     explicit TDatenJeTag(const TZbStreams& container) : Container(container) {}
     const TDatenbestand& Am(const std::string& heute) {
         auto it = Geladen.find(heute);
-        if (it == Geladen.end())
+        if (it == Geladen.end()) {
             it = Geladen.emplace(heute, DatenbestandAusContainer(Container, heute)).first;
+            DatenbestandUebersetzen(it->second); // priced like the programs price
+        }
         return it->second;
     }
 
