@@ -1,6 +1,7 @@
 #include "curves/gui/cost_curve_window.hpp"
 
 #include "controls/qt_text.hpp"
+#include "controls/named_widget.hpp"
 #include "curves/paint/chart_painter.hpp"
 #include "data/convert.hpp"
 #include "data/files.hpp"
@@ -19,11 +20,6 @@ constexpr int VorgabeMinuten = VerlaufVorgabeSekunden / 60;
 constexpr int HoechstMinuten = VerlaufHoechstSekunden / 60;
 // A saved picture has this size, whatever the window's.
 const QSize BildGroesse(1000, 600);
-
-template <class T> T* Benannt(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QString Hoechstens() {
     return QStringLiteral("Es lassen sich höchstens %1 Anbieter zugleich vergleichen.")

@@ -1,6 +1,7 @@
 #include "report/gui/evaluation_dialog.hpp"
 
 #include "controls/qt_text.hpp"
+#include "controls/named_widget.hpp"
 #include "data/convert.hpp"
 #include "data/version.hpp"
 #include "report/evaluation.hpp"
@@ -22,11 +23,6 @@ constexpr int AnzahlVorgabe = 5;
 constexpr int MinutenVorgabe = 10;
 constexpr int SekundenVorgabe = 1;
 constexpr int ZahlFeldLaenge = 2;
-
-template <class T> T* Benannt(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 QCheckBox* Kasten(QWidget* eltern, const char* text, const char* name, bool an = false) {
     auto* kasten = Benannt(new QCheckBox(QString::fromUtf8(text), eltern), name);

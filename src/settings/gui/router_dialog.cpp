@@ -1,6 +1,7 @@
 #include "settings/gui/router_dialog.hpp"
 
 #include "controls/qt_text.hpp"
+#include "controls/named_widget.hpp"
 #include "settings/settings_keys.hpp"
 
 #include <QFormLayout>
@@ -10,11 +11,6 @@
 
 namespace brisomat {
 namespace {
-
-template <typename T> T* Benannt(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
 
 const QString ZeichenOk = QStringLiteral("✓ ");
 const QString ZeichenFehler = QStringLiteral("✗ ");
@@ -58,16 +54,7 @@ TRouterDialog::TRouterDialog(const TOptionen& o, TIniDatei& ini, IDialoge& dialo
     lbPruefung = Benannt(new QListWidget(this), "lbPruefung");
     lbPruefung->setWordWrap(true);
     spalte->addWidget(lbPruefung, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    btnOk = Benannt(new QPushButton(QStringLiteral("&Ok"), this), "btnOk");
-    btnAbbrechen = Benannt(new QPushButton(QStringLiteral("&Abbrechen"), this), "btnAbbrechen");
-    btnOk->setDefault(true);
-    knoepfe->addWidget(btnOk);
-    knoepfe->addWidget(btnAbbrechen);
-    spalte->addLayout(knoepfe);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    spalte->addLayout(OkAbbrechenZeile(this, btnOk, btnAbbrechen));
     connect(btnVerbindungPruefen, &QPushButton::clicked, this, &TRouterDialog::PruefenClick);
     resize(420, 420);
 }

@@ -1,6 +1,7 @@
 #include "settings/gui/settings_dialog.hpp"
 
 #include "controls/qt_text.hpp"
+#include "controls/named_widget.hpp"
 #include "settings/gui/router_dialog.hpp"
 
 #include <QGridLayout>
@@ -38,11 +39,6 @@ const char* const MobilnummernHinweis =
 
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-template <typename T> T* Benannt(T* widget, const char* name) {
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
 }
 
 QCheckBox* Box(const char* text, const char* name, QWidget* eltern) {
@@ -113,16 +109,7 @@ TTelcoPoolDialog::TTelcoPoolDialog(const TQuellen& quellen, QWidget* eltern)
     pcSeiten->addTab(InternetSeiteAufbauen(), QStringLiteral("Anbieter - Internet"));
     pcSeiten->addTab(OptionenSeiteAufbauen(), QStringLiteral("Optionen"));
     layout->addWidget(pcSeiten, 1);
-    auto* knoepfe = new QHBoxLayout;
-    knoepfe->addStretch(1);
-    btnOk = Benannt(new QPushButton(QStringLiteral("&Ok"), this), "btnOk");
-    btnAbbrechen = Benannt(new QPushButton(QStringLiteral("&Abbrechen"), this), "btnAbbrechen");
-    btnOk->setDefault(true);
-    knoepfe->addWidget(btnOk);
-    knoepfe->addWidget(btnAbbrechen);
-    layout->addLayout(knoepfe);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnAbbrechen, &QPushButton::clicked, this, &QDialog::reject);
+    layout->addLayout(OkAbbrechenZeile(this, btnOk, btnAbbrechen));
 
     Fuellen(LBInternet, InternetListe(Quellen.Internet));
     const TFestnetzListen listen = FestnetzListen(Quellen.Festnetz);
