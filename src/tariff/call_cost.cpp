@@ -291,8 +291,19 @@ std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const
     return Landeszeile(ausland, ZonenZeile(zone, rec, ausland, festnetzAnzahl)) + "#";
 }
 
-double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
-                     const TAusland& ausland, int festnetzAnzahl, const IUhr& uhr) {
+namespace {
+
+// The country line's band and the Takt code that price a call to `par.Land`; numbers read
+// now for a table that carries none are held here.
+struct TAuslandsTarif {
+    const TBand* Band = nullptr;
+    const TTakt* Takt = nullptr;
+    TGelesen<TLandeszeile> Zeile;
+    TGelesen<TTakt> EigenerTakt;
+};
+
+TAuslandsTarif AuslandsTarif(TAnbieterDaten& rec, const TParameter& par, const TAusland& ausland,
+                             int festnetzAnzahl) {
     const TLand& land = Eintrag(ausland.Laender, par.Land, "Country");
     const TLaenderwerte* werte = ausland.Werte &&
                                          ausland.Werte->Zeilen.size() == ausland.Zeilen.size() &&
@@ -306,26 +317,79 @@ double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParame
     const auto i = static_cast<std::size_t>(Landestarif(
         werte ? werte->Suchen[static_cast<std::size_t>(par.Land)] : *suche, rec, ausland,
         zonenzeile));
-    TGelesen<TLandeszeile> gelesen;
+    TAuslandsTarif tarif;
     if (!werte)
-        gelesen = std::make_unique<const TLandeszeile>(LandeszeileUebersetzen(ausland.Zeilen[i]));
-    const TLandeszeile& zeile = werte ? werte->Zeilen[i] : *gelesen;
+        tarif.Zeile =
+            std::make_unique<const TLandeszeile>(LandeszeileUebersetzen(ausland.Zeilen[i]));
+    const TLandeszeile& zeile = werte ? werte->Zeilen[i] : *tarif.Zeile;
+    tarif.Band = &zeile.Band;
     // The country's own Takt code becomes the provider's AuslandTakt; without one the
     // provider's AuslandTakt applies.
-    TGelesen<TTakt> eigenerTakt;
-    const TTakt* takt = &zeile.Takt;
+    tarif.Takt = &zeile.Takt;
     if (zeile.MitTakt) {
         rec.AuslandTakt = zeile.Takt.Text;
     } else if (rec.Tarifwerte && rec.Tarifwerte->AuslandTakt.Text == rec.AuslandTakt) {
-        takt = &rec.Tarifwerte->AuslandTakt;
+        tarif.Takt = &rec.Tarifwerte->AuslandTakt;
     } else {
-        eigenerTakt = std::make_unique<const TTakt>(TaktLesen(rec.AuslandTakt));
-        takt = eigenerTakt.get();
+        tarif.EigenerTakt = std::make_unique<const TTakt>(TaktLesen(rec.AuslandTakt));
+        tarif.Takt = tarif.EigenerTakt.get();
     }
+    return tarif;
+}
+
+// A minute's price of an hour: a block tariff's price as it is; a time-unit tariff's
+// price is the unit length in seconds, N the price of one unit.
+double Minutenpreis(const TTakt& takt, double preis) {
+    if (takt.F() != 0)
+        return preis;
+    return preis > 0 ? takt.N() * 60 / preis : 0;
+}
+
+// The prices of `stunden` hours from the start hour on, as Abrechnen moves from hour to
+// hour, and the stretches it cuts before the first change of hour.
+TPreisplan Planen(const std::string& zeit, int stunden, const TGanzTakt& takt,
+                  TTagesTabelle tabelle, const TWochentag& heute) {
+    TPreisplan plan;
+    plan.ErsterBlock = takt.F != takt.N ? takt.F : 0;
+    plan.ErsteStrecke = AufTakt(RestSekunden(zeit), takt.N);
+    int stunde = StundeAusZeit(zeit);
+    plan.Anfangsstunde = stunde;
+    for (int k = 0; k < stunden; ++k) {
+        if (k > 0)
+            stunde = NaechsteStunde(stunde, tabelle, heute);
+        plan.Minutenpreise.push_back(Minutenpreis(takt.Takt, tabelle.Preis(stunde)));
+    }
+    return plan;
+}
+
+} // namespace
+
+double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
+                     const TAusland& ausland, int festnetzAnzahl, const IUhr& uhr) {
+    const TAuslandsTarif tarif = AuslandsTarif(rec, par, ausland, festnetzAnzahl);
     // One band string for every day: the day type plays no part, and no fee.
-    const TTagesTabelle tabelle{zeile.Band, zeile.Band, nullptr, true, false};
-    const TGanzTakt ganz = TaktAusland(*takt);
+    const TTagesTabelle tabelle{*tarif.Band, *tarif.Band, nullptr, true, false};
+    const TGanzTakt ganz = TaktAusland(*tarif.Takt);
     return Endlich(Abrechnen(0, zeit, par.Dauer, ganz, tabelle, TWochentag(uhr)));
+}
+
+TPreisplan PreisplanInland(const std::string& zeit, const TParameter& par,
+                           const TAnbieterDaten& rec, const IUhr& uhr, int stunden) {
+    TGelesen<TZeilenwerte> gelesen;
+    const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
+    const TWochentag heute(uhr);
+    const TTagesTabelle tabelle{zeile.Werktag, zeile.Wochenende,
+                                zeile.MitSonntag ? &zeile.Sonntag : nullptr, par.Tag == TagWerktag,
+                                par.Tag == TagSonntag && heute() == WochentagSonntag};
+    return Planen(zeit, stunden, TaktInland(zeile.Takt, rec.Netzvorwahl), tabelle, heute);
+}
+
+TPreisplan PreisplanAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
+                            const TAusland& ausland, int festnetzAnzahl, const IUhr& uhr,
+                            int stunden) {
+    const TAuslandsTarif tarif = AuslandsTarif(rec, par, ausland, festnetzAnzahl);
+    const TTagesTabelle tabelle{*tarif.Band, *tarif.Band, nullptr, true, false};
+    return Planen(zeit, stunden, TaktAusland(*tarif.Takt), tabelle, TWochentag(uhr));
 }
 
 double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {

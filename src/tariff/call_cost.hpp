@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace brisomat {
 
@@ -40,6 +41,26 @@ std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const
 // Takt code found on the provider's line for the country is left in `rec.AuslandTakt`.
 double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
                      const TAusland& ausland, int festnetzAnzahl, const IUhr& uhr);
+
+// The per-minute price that charges each stretch of a call, as the cost functions cut it:
+// the first block alone (when F ≠ N) and the first stretch T, the start hour's rest on the
+// N grid, at the start hour's price, then one hour after the other, past midnight by the
+// midnight rule. A time-unit tariff's price is what a minute of its units costs.
+struct TPreisplan {
+    int ErsterBlock = 0;   // seconds of the first block charged alone
+    int ErsteStrecke = 0;  // T: the seconds after the first block still in the start hour
+    int Anfangsstunde = 0; // the start hour of the day
+    std::vector<double> Minutenpreise; // euro per minute by hour of the call, 0 the start hour
+};
+
+// The plan of `stunden` hours of a domestic call, priced as KostenInland prices it.
+TPreisplan PreisplanInland(const std::string& zeit, const TParameter& par,
+                           const TAnbieterDaten& rec, const IUhr& uhr, int stunden);
+// The plan of a foreign call, priced as KostenAusland prices it (which may set
+// `rec.AuslandTakt`, as there).
+TPreisplan PreisplanAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
+                            const TAusland& ausland, int festnetzAnzahl, const IUhr& uhr,
+                            int stunden);
 
 // A domestic call starting at the full hour `par.Stunde`, charged in one piece.
 double KostenStunde(const TAnbieterDaten& rec, const TParameter& par);

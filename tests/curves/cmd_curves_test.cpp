@@ -1,4 +1,4 @@
-// brisomat-cli charges, breakeven and hours on a small data file: a per-minute and a
+// brisomat-cli charges, breakeven, hours and meter on a small data file: a per-minute and a
 // per-second provider, one whose tariff ends at noon, two internet providers, two countries.
 #include "fixtures/cli_runner.hpp"
 #include "fixtures/data_fixture.hpp"
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 namespace brisomat {
@@ -152,6 +153,91 @@ TEST_F(KurvenBefehle, WrongUsageExitsWithTwo) {
         EXPECT_EQ(e.Status, 2) << argumente;
         EXPECT_EQ(e.Aus, "") << argumente;
     }
+}
+
+// The live meter in virtual time: Minute's price rises from 0.14 to 0.20 at 8:00.
+TEST_F(KurvenBefehle, MeterPrintsTheEventsOfACall) {
+    const std::string wechsel = "ab 08:00 0,200 \u20ac/min statt 0,140 \u20ac/min";
+    const struct {
+        const char* Argumente;
+        std::string Aus;
+    } faelle[] = {
+        {"meter --provider Minute --zone 3 --start '2026-12-16 07:58:00' --seconds 181",
+         "0\tcharge\t0.140000\t\n"
+         "0\twarning\t0.140000\tIn 2 Minuten teurer: " +
+             wechsel +
+             "\n"
+             "60\tcharge\t0.280000\t\n"
+             "120\tcharge\t0.480000\t\n"
+             "120\tprice\t0.480000\t" +
+             wechsel +
+             "\n"
+             "180\tcharge\t0.680000\t\n"},
+        // the warning at the lead time; ten seconds before each minute's charge
+        {"meter --provider Minute --zone 3 --start '2026-12-16 07:58:00' --seconds 121 "
+         "--lead 1 --block-warning",
+         "0\tcharge\t0.140000\t\n"
+         "50\tblock\t0.140000\tIn 10 Sekunden beginnt der n\u00e4chste Takt (60 Sekunden)\n"
+         "60\tcharge\t0.280000\t\n"
+         "60\twarning\t0.280000\tIn 1 Minute teurer: " +
+             wechsel +
+             "\n"
+             "110\tblock\t0.280000\tIn 10 Sekunden beginnt der n\u00e4chste Takt (60 Sekunden)\n"
+             "120\tcharge\t0.480000\t\n"
+             "120\tprice\t0.480000\t" +
+             wechsel + "\n"},
+        // a foreign call on the country's own line: one price all day, by the second
+        {"meter --provider Minute --country \xC3\x96sterreich --start '2026-12-19 10:00:00' "
+         "--seconds 2",
+         "0\tcharge\t0.001500\t\n1\tcharge\t0.003000\t\n"},
+        {"meter --provider Minute --zone 3 --start '2026-12-16 07:58:00' --seconds 0", ""},
+    };
+    for (const auto& f : faelle) {
+        const TCliErgebnis e = Aufruf(f.Argumente);
+        EXPECT_EQ(e.Status, 0) << f.Argumente << "\n" << e.Fehler;
+        EXPECT_EQ(e.Aus, f.Aus) << f.Argumente;
+        EXPECT_EQ(e.Fehler, "") << f.Argumente;
+    }
+}
+
+TEST_F(KurvenBefehle, MeterChargesAreTheChargePointsOneSecondEarlier) {
+    const TCliErgebnis punkte =
+        Aufruf("charges --provider Sekunde --zone 3 --time 7:59:30 --max 200");
+    const TCliErgebnis zaehler =
+        Aufruf("meter --provider Sekunde --zone 3 --start '2026-12-16 07:59:30' --seconds 200");
+    ASSERT_EQ(punkte.Status, 0);
+    ASSERT_EQ(zaehler.Status, 0);
+    std::istringstream zeilen(punkte.Aus);
+    std::string verschoben;
+    for (std::string zeile; std::getline(zeilen, zeile);) {
+        const std::size_t tab = zeile.find('\t');
+        verschoben += std::to_string(std::stoi(zeile.substr(0, tab)) - 1) + "\tcharge" +
+                      zeile.substr(tab) + "\t\n";
+    }
+    EXPECT_GT(verschoben.size(), 100u);
+    EXPECT_EQ(zaehler.Aus, verschoben);
+}
+
+TEST_F(KurvenBefehle, MeterRefusesWhatItCannotPrice) {
+    for (const char* argumente : {
+             "meter --zone 3 --start '2026-12-16 07:58:00' --seconds 60",
+             "meter --provider Minute --zone 3 --seconds 60",
+             "meter --provider Minute --zone 3 --start '2026-12-16 25:00:00' --seconds 60",
+             "meter --provider Minute --zone 3 --start '2026-12-16 07:58:00'",
+             "meter --provider Minute --zone 3 --start '2026-12-16 07:58:00' --seconds 14401",
+             "meter --provider Minute --zone 3 --start '2026-12-16 07:58:00' --seconds 60 "
+             "--lead 0",
+             "meter --provider Minute --start '2026-12-16 07:58:00' --seconds 60",
+         }) {
+        const TCliErgebnis e = Aufruf(argumente);
+        EXPECT_EQ(e.Status, 2) << argumente;
+        EXPECT_EQ(e.Aus, "") << argumente;
+    }
+    // Kaputt has no price after noon.
+    const TCliErgebnis e =
+        Aufruf("meter --provider Kaputt --zone 3 --start '2026-12-16 11:59:00' --seconds 120");
+    EXPECT_EQ(e.Status, 1);
+    EXPECT_EQ(e.Fehler.rfind("brisomat-cli: ", 0), 0u) << e.Fehler;
 }
 
 std::string Lesen(const fs::path& pfad) {

@@ -80,6 +80,10 @@ constexpr std::array Befehle{
     TBefehlEintrag{"verify", BefehlVerify, "verify [FILE]"},
     TBefehlEintrag{"update-file", BefehlUpdateFile,
                    "update-file --version V --data-date YYYYMMDD -o FILE"},
+    TBefehlEintrag{"meter", BefehlMeter,
+                   "meter --provider NAME [--internet] (--zone N | --country NAME)\n"
+                   "      --start \"YYYY-MM-DD HH:MM:SS\" [--day 0|1|2]\n"
+                   "      (--seconds S | --duration H:M:S) [--lead MINUTES] [--block-warning]"},
 };
 
 constexpr const char* Kopf = "usage: brisomat-cli [--data-dir DIR] [--ini FILE] "
