@@ -1,6 +1,8 @@
 #include "curves/meter.hpp"
 
 #include "data/convert.hpp"
+#include "ratetable/holidays.hpp"
+#include "ratetable/realtime.hpp"
 #include "tariff/call_cost.hpp"
 #include "tariff/tariff_texts.hpp"
 
@@ -13,6 +15,7 @@ constexpr int SekundenProMinute = 60;
 constexpr int SekundenProStunde = 3600;
 constexpr int PreisStellen = 4;
 constexpr int PreisStellenMindestens = 3;
+constexpr int BetragAnzeigeStellen = 3; // as the rate table shows costs
 
 // The per-minute prices of the call's hours, priced as the cost function prices the call:
 // foreign calls on their country line, the rest on the zone's tariff line.
@@ -148,6 +151,43 @@ TZaehlerVerlauf ZaehlerBerechnen(const TVerlaufsAnfrage& anfrage, const TAnbiete
                          return a.Sekunde != b.Sekunde ? a.Sekunde < b.Sekunde : a.Art < b.Art;
                      });
     return verlauf;
+}
+
+TVerlaufsAnfrage GespraechsAnfrage(bool internet, int tarifbereich, int land,
+                                   const TZeitpunkt& jetzt) {
+    TVerlaufsAnfrage anfrage;
+    anfrage.Internet = internet;
+    anfrage.Tarifbereich = internet ? TarifbereichInternet : tarifbereich;
+    anfrage.Land = internet ? -1 : land;
+    anfrage.Tag = IstFeiertag(jetzt) ? TagWochenende : EchtzeitStand(jetzt, true).Tag;
+    anfrage.Zeit = jetzt.ZeitText();
+    return anfrage;
+}
+
+int VergangeneSekunden(const TZeitpunkt& beginn, const TZeitpunkt& jetzt) {
+    const auto sekunden = [](const TZeitpunkt& z) {
+        return static_cast<long long>(TageSeitEpoche(z.Jahr, z.Monat, z.Tag)) * 86400 +
+               z.Stunde * SekundenProStunde + z.Minute * SekundenProMinute + z.Sekunde;
+    };
+    return static_cast<int>(std::max(0LL, sekunden(jetzt) - sekunden(beginn)));
+}
+
+std::string ZaehlerAnzeige(const TZaehlerVerlauf& verlauf, int sekunde) {
+    const int h = sekunde / SekundenProStunde;
+    const int m = sekunde / SekundenProMinute % SekundenProMinute;
+    std::string betrag = FormatBetrag(static_cast<double>(verlauf.KostenBisher(sekunde)) / 1e6,
+                                      BetragAnzeigeStellen);
+    betrag[betrag.find('.')] = ',';
+    std::string text = "Gespr\xe4"
+                       "ch " +
+                       std::to_string(h) + ":" + Zweistellig(m) + ":" +
+                       Zweistellig(sekunde % SekundenProMinute) + " \xb7 " + betrag + " \x80";
+    const int naechste = verlauf.BisNaechsteGebuehr(sekunde);
+    if (naechste > 0)
+        text += " \xb7 n\xe4"
+                "chster Takt in " +
+                std::to_string(naechste) + " s";
+    return text;
 }
 
 const char* ZaehlerArtName(TZaehlerArt art) {

@@ -19,10 +19,9 @@
 
 namespace brisomat {
 
-inline constexpr int ZaehlerVorlaufVorgabe = 5;     // minutes before a price rise
-inline constexpr int ZaehlerVorlaufHoechstens = 60; // minutes
-inline constexpr int BlockwarnungVorlauf = 10;      // seconds before a long block's charge
-inline constexpr int BlockwarnungAbSekunden = 60;   // blocks this long or longer
+inline constexpr int ZaehlerVorlaufVorgabe = 5;   // minutes before a price rise
+inline constexpr int BlockwarnungVorlauf = 10;    // seconds before a long block's charge
+inline constexpr int BlockwarnungAbSekunden = 60; // blocks this long or longer
 // How far ahead the window prices a call; the meter is priced again from there.
 inline constexpr int ZaehlerAbschnittSekunden = VerlaufHoechstSekunden;
 
@@ -59,6 +58,15 @@ struct TZaehlerVerlauf {
 TZaehlerVerlauf ZaehlerBerechnen(const TVerlaufsAnfrage& anfrage, const TAnbieterDaten& rec,
                                  int sekunden, const TZaehlerOptionen& optionen,
                                  const TDatenbestand& daten, const IUhr& uhr);
+
+// A call starting now, priced as the window's zone or country choice says: the day type
+// follows the date as in real-time mode (Saturday, Sunday and holidays are weekend days).
+TVerlaufsAnfrage GespraechsAnfrage(bool internet, int tarifbereich, int land,
+                                   const TZeitpunkt& jetzt);
+// Whole seconds from `beginn` to `jetzt`; 0 when the clock went back.
+int VergangeneSekunden(const TZeitpunkt& beginn, const TZeitpunkt& jetzt);
+// The status bar's meter at second t: "Gespräch 0:03:25 · 0,270 € · nächster Takt in 35 s".
+std::string ZaehlerAnzeige(const TZaehlerVerlauf& verlauf, int sekunde);
 
 // The event's kind as the command line names it: charge, price, warning, block.
 const char* ZaehlerArtName(TZaehlerArt art);

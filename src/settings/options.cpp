@@ -1,5 +1,7 @@
 #include "settings/options.hpp"
 
+#include <algorithm>
+
 namespace brisomat {
 namespace {
 
@@ -61,6 +63,10 @@ TOptionen OptionenLesen(const TIniDatei& ini) {
     o.RouterHttps = ini.ReadBool(Einstellung::RouterHttps);
     o.RouterTelefon = ini.ReadString(Einstellung::RouterTelefon);
     o.Anrufmonitor = ini.ReadBool(Einstellung::Anrufmonitor);
+    o.Preiswarnung = ini.ReadBool(Einstellung::Preiswarnung);
+    o.Warnvorlauf = std::clamp(ini.ReadInteger(Einstellung::Warnvorlauf), WarnvorlaufMindestens,
+                               WarnvorlaufHoechstens);
+    o.Blockwarnung = ini.ReadBool(Einstellung::Blockwarnung);
     return o;
 }
 
@@ -90,6 +96,9 @@ void OptionenSchreiben(TIniDatei& ini, const TOptionen& o) {
     ini.WriteBool(Einstellung::RouterHttps, o.RouterHttps);
     ini.WriteString(Einstellung::RouterTelefon, o.RouterTelefon);
     ini.WriteBool(Einstellung::Anrufmonitor, o.Anrufmonitor);
+    ini.WriteBool(Einstellung::Preiswarnung, o.Preiswarnung);
+    ini.WriteInteger(Einstellung::Warnvorlauf, o.Warnvorlauf);
+    ini.WriteBool(Einstellung::Blockwarnung, o.Blockwarnung);
 }
 
 std::optional<std::string> EigeneVorwahl(const TIniDatei& ini) {

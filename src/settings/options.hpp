@@ -13,6 +13,10 @@
 
 namespace brisomat {
 
+// The lead time of the price warning, in minutes.
+inline constexpr int WarnvorlaufMindestens = 1;
+inline constexpr int WarnvorlaufHoechstens = 60;
+
 struct TOptionen {
     int Tarifbereich = 0; // entry positions
     int Ausland = 0;
@@ -39,6 +43,9 @@ struct TOptionen {
     bool RouterHttps = true;
     std::string RouterTelefon;
     bool Anrufmonitor = false;
+    bool Preiswarnung = true;
+    int Warnvorlauf = 5; // minutes, 1 to 60
+    bool Blockwarnung = false;
 };
 
 // The way calls leave the program: the stored choice, else the old desktop/modem switch.

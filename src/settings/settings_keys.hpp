@@ -63,6 +63,11 @@ inline constexpr TEinstellung RouterTelefon{"LCR", "RouterTelefon", ""};
 inline constexpr TEinstellung Anrufmonitor{"LCR", "Anrufmonitor", "0"};
 // The call monitor's TCP port on the router (not in the dialog: routers use 1012).
 inline constexpr TEinstellung AnrufmonitorPort{"LCR", "AnrufmonitorPort", "1012"};
+// The live meter: a warning the lead time in minutes (1 to 60) before the price of a
+// running call rises, and one before each new charge of a block of a minute or longer.
+inline constexpr TEinstellung Preiswarnung{"LCR", "Preiswarnung", "1"};
+inline constexpr TEinstellung Warnvorlauf{"LCR", "Warnvorlauf", "5"};
+inline constexpr TEinstellung Blockwarnung{"LCR", "Blockwarnung", "0"};
 // The zone detection tells a missing own area code by "ERROR"; the dialog shows it empty.
 inline constexpr TEinstellung Vorwahl{"LCR", "Vorwahl", WertFehlt, ""};
 

@@ -2,6 +2,7 @@
 #include "app/cli/commands.hpp"
 #include "app/cli/curve_options.hpp"
 #include "curves/meter.hpp"
+#include "settings/options.hpp"
 
 #include <ostream>
 
@@ -38,7 +39,8 @@ int BefehlMeter(TKontext& kontext, TArgumente& argumente) {
         throw TAufrufFehler("a call of at most " + std::to_string(VerlaufHoechstSekunden) +
                             " seconds");
     if (vorlauf)
-        optionen.Vorlauf = BereichArgument("--lead", *vorlauf, 1, ZaehlerVorlaufHoechstens);
+        optionen.Vorlauf =
+            BereichArgument("--lead", *vorlauf, WarnvorlaufMindestens, WarnvorlaufHoechstens);
     anfrage.Tag =
         tag ? BereichArgument("--day", *tag, TagWerktag, TagSonntag) : TagestypAus(beginn);
     anfrage.Zeit = beginn.ZeitText();

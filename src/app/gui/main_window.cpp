@@ -107,6 +107,7 @@ TForm1::TForm1(const TProgrammUmgebung& umgebung, QWidget* parent)
     Anrufsteuerung = new TAnrufsteuerung(this, *Umgebung.Dialoge, Umgebung.TelHandler,
                                          Umgebung.Leitung, stbPanel0, sbtnWaehlen);
     RouterEinrichten();
+    ZaehlerEinrichten();
 
     SekTimer = new QTimer(this);
     SekTimer->setObjectName(QStringLiteral("SekTimer"));
@@ -542,6 +543,7 @@ void TForm1::EchtzeitAnwenden(const TEchtzeitStand& stand) {
 }
 
 void TForm1::SekTimerTimer() {
+    Zaehler->Ticken();
     if (cbxTarif->currentIndex() < 0)
         StillAuswaehlen(cbxTarif, Parameter.Tarifindex + 1);
     const TZeitpunkt jetzt = Umgebung.Uhr->Jetzt();
@@ -868,6 +870,30 @@ void TForm1::RouterEinrichten() {
         return true;
     };
     connect(&router, &TRouterLeitung::FremderAnruf, this, &TForm1::AnrufGesehen);
+}
+
+// The live meter follows the calls the program places: from the connection on the modem and
+// the router, from the user's word on the desktop's dialer.
+void TForm1::ZaehlerEinrichten() {
+    Zaehler = new TLiveZaehler(stbMain, *Umgebung.Uhr);
+    connect(Anrufsteuerung, &TAnrufsteuerung::GespraechVerbunden, this,
+            [this](const TTabellenZeile& zeile) { Zaehler->Starten(ZaehlerAnruf(zeile)); });
+    connect(Anrufsteuerung, &TAnrufsteuerung::WahlhilfeUebergeben, this,
+            [this](const TTabellenZeile& zeile) { Zaehler->Vormerken(ZaehlerAnruf(zeile)); });
+    connect(Anrufsteuerung, &TAnrufsteuerung::GespraechBeendet, Zaehler, &TLiveZaehler::Beenden);
+}
+
+// The call of the chosen row, priced for the zone or country the table shows, from now.
+TZaehlerAnruf TForm1::ZaehlerAnruf(const TTabellenZeile& zeile) {
+    TZaehlerAnruf anruf;
+    anruf.Anfrage = GespraechsAnfrage(zeile.Internet, std::max(cbxTarif->currentIndex(), 0),
+                                      cbAusland->isChecked() ? cbxAusland->currentIndex() : -1,
+                                      Umgebung.Uhr->Jetzt());
+    anruf.Anbieter = Datenbestand.Liste(zeile.Internet).Eintrag(zeile.Anbieter);
+    anruf.Daten = &Datenbestand;
+    const TOptionen optionen = OptionenLesen(*Ini);
+    anruf.Optionen = {optionen.Preiswarnung, optionen.Warnvorlauf, optionen.Blockwarnung};
+    return anruf;
 }
 
 void TForm1::AnrufmonitorEinstellen() {

@@ -5,6 +5,7 @@
 #include "app/window_size.hpp"
 #include "controls/dialogs.hpp"
 #include "controls/duration_frame.hpp"
+#include "curves/gui/live_meter.hpp"
 #include "data/clock.hpp"
 #include "data/loader.hpp"
 #include "data/model.hpp"
@@ -152,6 +153,8 @@ private:
     void AdressbuchSpeichern();
     void RouterEinrichten();
     void AnrufmonitorEinstellen();
+    void ZaehlerEinrichten();
+    TZaehlerAnruf ZaehlerAnruf(const TTabellenZeile& zeile);
 
     TProgrammUmgebung Umgebung;
     std::unique_ptr<TIniDatei> Ini;
@@ -205,6 +208,7 @@ private:
     QLabel* stbPanel0;
     QLabel* stbPanel1;
     QTimer* SekTimer;
+    TLiveZaehler* Zaehler;
 };
 
 } // namespace brisomat

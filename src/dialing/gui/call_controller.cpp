@@ -58,6 +58,7 @@ void TAnrufsteuerung::Waehlen(std::vector<TTabellenZeile> zeilen, const QString&
         Dialoge.Hinweis(Fenster, MeldungKeinAnbieter);
         return;
     }
+    Zeile = zeilen[static_cast<std::size_t>(zeile)];
     const TWaehlweg weg = RouterWeg                 ? TWaehlweg::Router
                           : einstellungen.Wahlhilfe ? TWaehlweg::Wahlhilfe
                                                     : TWaehlweg::Leitung;
@@ -84,8 +85,11 @@ void TAnrufsteuerung::UeberWahlhilfe(const std::string& waehlstring) {
         Dialoge.Fehler(Fenster, MeldungKeinTelProgramm);
         return;
     }
-    if (!Dialoge.UrlOeffnen(QUrl(ZuQString(TelLink(waehlstring)), QUrl::StrictMode)))
+    if (!Dialoge.UrlOeffnen(QUrl(ZuQString(TelLink(waehlstring)), QUrl::StrictMode))) {
         Dialoge.Fehler(Fenster, MeldungTelProgrammStartetNicht);
+        return;
+    }
+    emit WahlhilfeUebergeben(Zeile);
 }
 
 void TAnrufsteuerung::UeberLeitung(const std::string& waehlstring, const QString& modem) {
@@ -140,7 +144,9 @@ bool TAnrufsteuerung::AuflegenStattWaehlen() {
 void TAnrufsteuerung::Melden(const TLeitungsmeldung& meldung) {
     const TAnrufReaktion r =
         AufRouter ? RouterReaktion(Anruf, meldung, Nummer) : AnrufReaktion(Anruf, meldung, Nummer);
+    const TAnrufZustand vorher = Anruf;
     Anruf = r.Zustand;
+    GespraechMelden(vorher);
     // The phone holds the call once it is up: nothing left to hang up from here.
     if (AufRouter && Anruf == TAnrufZustand::Verbunden)
         KnopfZumAuflegen(false);
@@ -178,7 +184,20 @@ void TAnrufsteuerung::Auflegen() {
     (AufRouter ? static_cast<ILeitung*>(&RouterLeitung) : Leitung)->Auflegen();
 }
 
+// The call runs from the connection. The line tells its end on the router, and on the modem
+// while the pick-up box still asks: once the handset holds the call, the modem line goes idle
+// and the call goes on.
+void TAnrufsteuerung::GespraechMelden(TAnrufZustand vorher) {
+    if (vorher != TAnrufZustand::Verbunden && Anruf == TAnrufZustand::Verbunden) {
+        GespraechLaeuft = true;
+        emit GespraechVerbunden(Zeile);
+    }
+}
+
 void TAnrufsteuerung::Beenden() {
+    if (GespraechLaeuft && (AufRouter || AbnehmenOffen))
+        emit GespraechBeendet();
+    GespraechLaeuft = false;
     if (AbnehmenOffen)
         Dialoge.MeldungSchliessen();
     (AufRouter ? static_cast<ILeitung*>(&RouterLeitung) : Leitung)->Schliessen();

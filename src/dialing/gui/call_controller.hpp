@@ -55,7 +55,16 @@ public:
     // The router's line: its call monitor, the certificate question, other calls.
     TRouterLeitung& Router() { return RouterLeitung; }
 
+signals:
+    // The call is connected through the provider of this row.
+    void GespraechVerbunden(const brisomat::TTabellenZeile& zeile);
+    // The connected call is over, as far as the line can tell.
+    void GespraechBeendet();
+    // The desktop's dialer took the call: nothing reports when it is connected.
+    void WahlhilfeUebergeben(const brisomat::TTabellenZeile& zeile);
+
 private:
+    void GespraechMelden(TAnrufZustand vorher);
     void UeberWahlhilfe(const std::string& waehlstring);
     void UeberLeitung(const std::string& waehlstring, const QString& modem);
     void UeberRouter(const std::string& waehlstring);
@@ -79,6 +88,8 @@ private:
     bool AuflegenLaeuft = false;
     bool AbnehmenOffen = false; // "Bitte jetzt schnell den Hörer abnehmen!" is showing
     std::string Nummer; // the dial string of the call on the line
+    TTabellenZeile Zeile; // the row the call goes through
+    bool GespraechLaeuft = false;
     bool KnopfLegtAuf = false; // the dial button offers the hang-up
     QString KnopfText;         // its own caption meanwhile
     QString KnopfHinweis;

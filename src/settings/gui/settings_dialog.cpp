@@ -282,6 +282,7 @@ QWidget* TTelcoPoolDialog::OptionenSeiteAufbauen() {
     l->addWidget(EDVorwahl, 1, 2);
     l->addWidget(new QLabel(QStringLiteral("Modem"), lcr), 2, 2);
     l->addWidget(EDModem, 3, 2);
+    l->addLayout(WarnungenAufbauen(lcr), 4, 0, 1, 3);
     l->setColumnStretch(1, 1);
     raster->addWidget(lcr, 2, 0, 1, 2);
 
@@ -301,6 +302,22 @@ QWidget* TTelcoPoolDialog::OptionenSeiteAufbauen() {
     raster->addWidget(verzeichnisse, 3, 0, 1, 2);
     raster->setRowStretch(4, 1);
     return seite;
+}
+
+// The live meter's warnings: before a price rise (with its lead time), before long blocks.
+QLayout* TTelcoPoolDialog::WarnungenAufbauen(QWidget* lcr) {
+    cbPreiswarnung = Box("Vor Preiserhöhung warnen", "cbPreiswarnung", lcr);
+    seWarnvorlauf = Benannt(new QSpinBox(lcr), "seWarnvorlauf");
+    seWarnvorlauf->setRange(WarnvorlaufMindestens, WarnvorlaufHoechstens);
+    seWarnvorlauf->setSuffix(QStringLiteral(" Min. vorher"));
+    connect(cbPreiswarnung, &QCheckBox::toggled, seWarnvorlauf, &QWidget::setEnabled);
+    cbBlockwarnung = Box("Vor jedem Takt ab 60 Sekunden warnen", "cbBlockwarnung", lcr);
+    auto* warnungen = new QGridLayout;
+    warnungen->addWidget(cbPreiswarnung, 0, 0);
+    warnungen->addWidget(seWarnvorlauf, 0, 1);
+    warnungen->addWidget(cbBlockwarnung, 1, 0, 1, 2);
+    warnungen->setColumnStretch(2, 1);
+    return warnungen;
 }
 
 void TTelcoPoolDialog::OptionenZeigen(const TOptionen& o) {
@@ -323,6 +340,10 @@ void TTelcoPoolDialog::OptionenZeigen(const TOptionen& o) {
     EDVorwahl->setText(ZuQString(o.Vorwahl));
     EDModem->setText(PfadZuQString(o.Modem));
     ed_VerzeichnisDaten->setText(PfadZuQString(o.Daten));
+    cbPreiswarnung->setChecked(o.Preiswarnung);
+    seWarnvorlauf->setValue(o.Warnvorlauf);
+    seWarnvorlauf->setEnabled(o.Preiswarnung);
+    cbBlockwarnung->setChecked(o.Blockwarnung);
 }
 
 TOptionen TTelcoPoolDialog::OptionenAusFeldern() const {
@@ -345,6 +366,9 @@ TOptionen TTelcoPoolDialog::OptionenAusFeldern() const {
     o.Update = cbUpdate->isChecked();
     o.Daten = PfadAusQString(ed_VerzeichnisDaten->text());
     o.Modem = PfadAusQString(EDModem->text());
+    o.Preiswarnung = cbPreiswarnung->isChecked();
+    o.Warnvorlauf = seWarnvorlauf->value();
+    o.Blockwarnung = cbBlockwarnung->isChecked();
     return o;
 }
 

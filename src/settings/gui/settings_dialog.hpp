@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <array>
 
@@ -51,6 +52,7 @@ private:
     QWidget* FestnetzSeiteAufbauen();
     QWidget* InternetSeiteAufbauen();
     QWidget* OptionenSeiteAufbauen();
+    QLayout* WarnungenAufbauen(QWidget* lcr);
     void OptionenZeigen(const TOptionen& o);
     TOptionen OptionenAusFeldern() const;
     TFestnetzListen FestnetzListenLesen() const;
@@ -89,6 +91,9 @@ private:
     QCheckBox* CBAutomatisch;
     QLineEdit* EDVorwahl;
     QLineEdit* EDModem;
+    QCheckBox* cbPreiswarnung;
+    QSpinBox* seWarnvorlauf;
+    QCheckBox* cbBlockwarnung;
     QLineEdit* ed_VerzeichnisDaten;
     QPushButton* btnVerzeichnisDaten;
     QPushButton* btnOk;

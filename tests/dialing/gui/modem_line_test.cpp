@@ -2,87 +2,14 @@
 // reports it gives for each result code, its patience with a silent modem and a device
 // that cannot be opened or goes away.
 #include "dialing/gui/modem_line.hpp"
+#include "fixtures/fake_modem.hpp"
 
-#include <QSocketNotifier>
 #include <QtTest>
-
-#include <fcntl.h>
-#include <pty.h>
-#include <termios.h>
-#include <unistd.h>
 
 using namespace brisomat;
 using namespace std::chrono_literals;
 
 namespace {
-
-// A modem behind the master side of a pseudo-terminal: it echoes each command and answers
-// "ATD…" and "ATH" with the lines set, each answer in two pieces a moment apart, as a
-// serial line delivers it. An empty answer is silence.
-class TSpielModem : public QObject {
-public:
-    QByteArray WaehlAntwort = "OK";
-    QByteArray AuflegeAntwort = "OK";
-    QList<QByteArray> Befehle;
-    QString Geraet;
-
-    TSpielModem() {
-        char name[256] = {};
-        if (::openpty(&Master, &Slave, name, nullptr, nullptr) != 0)
-            return;
-        termios t{};
-        ::tcgetattr(Slave, &t);
-        ::cfmakeraw(&t);
-        ::tcsetattr(Slave, TCSANOW, &t);
-        Geraet = QString::fromLocal8Bit(name);
-        Leser = new QSocketNotifier(Master, QSocketNotifier::Read, this);
-        connect(Leser, &QSocketNotifier::activated, this, [this] { Lesen(); });
-    }
-    ~TSpielModem() override {
-        Trennen();
-        if (Slave >= 0)
-            ::close(Slave);
-    }
-    // The device goes away as an unplugged modem does.
-    void Trennen() {
-        delete Leser;
-        Leser = nullptr;
-        if (Master >= 0)
-            ::close(Master);
-        Master = -1;
-    }
-
-private:
-    void Lesen() {
-        char daten[256];
-        const ssize_t n = ::read(Master, daten, sizeof daten);
-        if (n <= 0)
-            return;
-        Eingang.append(daten, n);
-        qsizetype ende;
-        while ((ende = Eingang.indexOf('\r')) >= 0) {
-            const QByteArray befehl = Eingang.left(ende);
-            Eingang.remove(0, ende + 1);
-            Befehle << befehl;
-            const QByteArray antwort = befehl.startsWith("ATD") ? WaehlAntwort : AuflegeAntwort;
-            Schreiben(befehl + "\r");
-            if (antwort.isEmpty())
-                continue;
-            const QByteArray text = "\r\n" + antwort + "\r\n";
-            Schreiben(text.left(3));
-            QTimer::singleShot(20, this, [this, text] { Schreiben(text.mid(3)); });
-        }
-    }
-    void Schreiben(const QByteArray& text) {
-        if (Master >= 0)
-            (void)!::write(Master, text.constData(), static_cast<size_t>(text.size()));
-    }
-
-    int Master = -1;
-    int Slave = -1;
-    QSocketNotifier* Leser = nullptr;
-    QByteArray Eingang;
-};
 
 struct TBericht {
     QList<TLeitungsmeldung> Meldungen;
@@ -133,7 +60,7 @@ private slots:
         QFETCH(QByteArray, antwort);
         QFETCH(QList<TLeitungsart>, arten);
         QFETCH(QString, grund);
-        TSpielModem modem;
+        fixture::TSpielModem modem;
         QVERIFY(!modem.Geraet.isEmpty());
         modem.WaehlAntwort = antwort;
         TModemLeitung leitung(300ms, 300ms);
@@ -150,7 +77,7 @@ private slots:
     }
 
     void busyCarriesTheReason() {
-        TSpielModem modem;
+        fixture::TSpielModem modem;
         modem.WaehlAntwort = "BUSY";
         TModemLeitung leitung;
         TBericht bericht;
@@ -172,7 +99,7 @@ private slots:
     void hangUp() {
         QFETCH(QByteArray, antwort);
         QFETCH(TLeitungsart, art);
-        TSpielModem modem;
+        fixture::TSpielModem modem;
         modem.AuflegeAntwort = antwort;
         TModemLeitung leitung(300ms, 300ms);
         TBericht bericht;
@@ -193,7 +120,7 @@ private slots:
         QVERIFY(!leitung.Oeffnen(QStringLiteral("/dev/brisomat-kein-modem")));
         QVERIFY(!leitung.Offen());
 
-        TSpielModem modem;
+        fixture::TSpielModem modem;
         modem.WaehlAntwort.clear();
         TBericht bericht;
         Mitschreiben(leitung, bericht);
