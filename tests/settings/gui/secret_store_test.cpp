@@ -3,6 +3,7 @@
 // gnome-keyring there with the login keyring unlocked, stores and reads the password, and
 // ends the daemon it started by its process id.
 #include "settings/net/secret_store.hpp"
+#include "fixtures/private_bus.hpp"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -18,7 +19,7 @@ using namespace brisomat;
 
 namespace {
 
-constexpr const char* InnenVariable = "BRISOMAT_PRIVATER_BUS";
+using fixture::InnenVariable;
 
 // Runs `arbeit` through the event loop until it calls back; false on a timeout.
 template <typename T> bool Warten(T arbeit) {
@@ -123,22 +124,10 @@ int main(int argc, char** argv) {
     ::setenv("HOME", heim, 1);
     ::setenv("XDG_DATA_HOME", (h + "/daten").c_str(), 1);
     ::setenv("XDG_RUNTIME_DIR", (h + "/laufzeit").c_str(), 1);
-    ::setenv(InnenVariable, "1", 1);
-    const pid_t kind = ::fork();
-    if (kind == 0) {
-        std::vector<char*> argumente{const_cast<char*>("dbus-run-session"),
-                                     const_cast<char*>("--")};
-        for (int i = 0; i < argc; ++i)
-            argumente.push_back(argv[i]);
-        argumente.push_back(nullptr);
-        ::execvp("dbus-run-session", argumente.data());
-        ::_exit(127);
-    }
-    int status = 1;
-    ::waitpid(kind, &status, 0);
+    const int status = fixture::ImPrivatenBus(argc, argv);
     std::error_code fehler;
     std::filesystem::remove_all(h, fehler);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+    return status;
 }
 
 #include "secret_store_test.moc"
