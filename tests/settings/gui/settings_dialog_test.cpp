@@ -5,6 +5,7 @@
 #include "settings/gui/settings_dialog.hpp"
 
 #include <QTemporaryDir>
+#include <QSpinBox>
 #include <QtTest>
 #include <memory>
 
@@ -155,7 +156,8 @@ private slots:
             {"CBTabFarbig", true},       {"CBTaktung", true},    {"cbFenstergroesse", false},
             {"cbMobilnummernAn", false}, {"cbDigitaluhr", true}, {"cbUpdate", false},
             {"CBAuswahl", true},         {"CBAutomatisch", false},
-            {"cb01900xx", false},        {"cbMinTakt", false}};
+            {"cb01900xx", false},        {"cbMinTakt", false},
+            {"cbPreiswarnung", true},    {"cbBlockwarnung", false}};
         for (const auto& [name, an] : boxen)
             QVERIFY2(Element<QCheckBox>(dialog.get(), name)->isChecked() == an, name);
         QCOMPARE(Element<QComboBox>(dialog.get(), "cbxWaehlweg")->currentText(),
@@ -165,6 +167,7 @@ private slots:
         QCOMPARE(Element<QLineEdit>(dialog.get(), "EDModem")->text(),
                  QStringLiteral("/dev/ttyACM0"));
         QCOMPARE(Element<QLineEdit>(dialog.get(), "ed_VerzeichnisDaten")->text(), QString());
+        QCOMPARE(Element<QSpinBox>(dialog.get(), "seWarnvorlauf")->value(), 5);
     }
 
     void okWritesTheSelectionAndEveryKeyBack() {
@@ -211,12 +214,35 @@ private slots:
                               "Farbig", "Taktung", "Digitaluhr", "Fenstergröße", "MobilnummernAn",
                               "Update", "Wahlhilfe", "Auswahl", "Prefix", "Automatisch", "Vorwahl",
                               "Modem", "Waehlweg", "Router", "RouterBenutzer", "RouterHTTPS",
-                              "RouterTelefon", "Anrufmonitor", "Daten"}));
+                              "RouterTelefon", "Anrufmonitor", "Preiswarnung", "Warnvorlauf",
+                              "Blockwarnung", "Daten"}));
         QCOMPARE(datei.ReadInteger(Einstellung::Tarifbereich), 2);
         QCOMPARE(datei.ReadString(Einstellung::Vorwahl), std::string("030"));
         QCOMPARE(datei.ReadString(Einstellung::Prefix), std::string());
         QCOMPARE(datei.ReadString(Einstellung::DauerMin), std::string("10"));
         QVERIFY(datei.ReadBool(Einstellung::Automatisch));
+    }
+
+    // The live meter's warnings: a stored lead time beyond the range shows as the longest;
+    // the price warning off greys the lead time out; the block warning on.
+    void meterWarningsAreReadAndWritten() {
+        Ini->WriteInteger(Einstellung::Warnvorlauf, 500);
+        auto dialog = Oeffnen();
+        Seite(dialog.get(), TTelcoPoolDialog::SeiteOptionen);
+        QSpinBox* vorlauf = Element<QSpinBox>(dialog.get(), "seWarnvorlauf");
+        QCOMPARE(vorlauf->value(), 60);
+        vorlauf->setFocus();
+        QTest::keyClick(vorlauf, Qt::Key_Down);
+        Ankreuzen(Element<QCheckBox>(dialog.get(), "cbPreiswarnung"));
+        QVERIFY(!vorlauf->isEnabled());
+        Ankreuzen(Element<QCheckBox>(dialog.get(), "cbBlockwarnung"));
+        QTest::mouseClick(Element<QPushButton>(dialog.get(), "btnOk"), Qt::LeftButton);
+        dialog->Anwenden = true;
+        dialog.reset();
+        const TIniDatei datei(Pfad());
+        QVERIFY(!datei.ReadBool(Einstellung::Preiswarnung));
+        QCOMPARE(datei.ReadInteger(Einstellung::Warnvorlauf), 59);
+        QVERIFY(datei.ReadBool(Einstellung::Blockwarnung));
     }
 
     void cancelWritesNothingBackButSaves() {
