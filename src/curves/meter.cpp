@@ -7,6 +7,7 @@
 #include "tariff/tariff_texts.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace brisomat {
 namespace {
@@ -151,6 +152,26 @@ TZaehlerVerlauf ZaehlerBerechnen(const TVerlaufsAnfrage& anfrage, const TAnbiete
                          return a.Sekunde != b.Sekunde ? a.Sekunde < b.Sekunde : a.Art < b.Art;
                      });
     return verlauf;
+}
+
+std::vector<std::string> PreissenkungHinweise(const std::vector<TTabellenZeile>& zeilen,
+                                              int tarifbereich, int land,
+                                              const TDatenbestand& daten, const TZeitpunkt& jetzt) {
+    const TFesteUhr uhr(jetzt);
+    std::vector<std::string> hinweise;
+    for (const TTabellenZeile& zeile : zeilen) {
+        std::string hinweis;
+        try {
+            hinweis = PreissenkungHinweis(GespraechsAnfrage(zeile.Internet, tarifbereich, land, jetzt),
+                                          daten.Liste(zeile.Internet).Eintrag(zeile.Anbieter),
+                                          daten, uhr);
+        } catch (const EConvertError&) {
+            // The table names this provider's error; the dialog just gives no hint.
+        } catch (const std::out_of_range&) {
+        }
+        hinweise.push_back(std::move(hinweis));
+    }
+    return hinweise;
 }
 
 TVerlaufsAnfrage GespraechsAnfrage(bool internet, int tarifbereich, int land,

@@ -12,6 +12,7 @@
 #include "data/clock.hpp"
 #include "data/loader.hpp"
 #include "data/model.hpp"
+#include "ratetable/rate_table.hpp"
 
 #include <cstdint>
 #include <string>
@@ -58,6 +59,12 @@ struct TZaehlerVerlauf {
 TZaehlerVerlauf ZaehlerBerechnen(const TVerlaufsAnfrage& anfrage, const TAnbieterDaten& rec,
                                  int sekunden, const TZaehlerOptionen& optionen,
                                  const TDatenbestand& daten, const IUhr& uhr);
+
+// The hint beside each row of the network-prefix dialog, for a call starting now; empty
+// where the price does not drop soon or the provider's data do not price the call.
+std::vector<std::string> PreissenkungHinweise(const std::vector<TTabellenZeile>& zeilen,
+                                              int tarifbereich, int land,
+                                              const TDatenbestand& daten, const TZeitpunkt& jetzt);
 
 // A call starting now, priced as the window's zone or country choice says: the day type
 // follows the date as in real-time mode (Saturday, Sunday and holidays are weekend days).

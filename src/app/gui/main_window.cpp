@@ -824,7 +824,7 @@ void TForm1::sbtnWaehlenClick() {
     if (WaehlwegLesen(*Ini) != TWaehlweg::Router) {
         Anrufsteuerung->RouterSetzen(std::nullopt);
         Anrufsteuerung->Waehlen(sgTabelle->Zeilen(), edVorwahl->text(), edDurchwahl->text(),
-                                einstellungen);
+                                einstellungen, Preissenkungen());
         return;
     }
     // The password first (from the secret store, or asked for), then the call as on every
@@ -844,7 +844,8 @@ void TForm1::sbtnWaehlenClick() {
                               router.Zugang.Kennwort = *kennwort;
                               Anrufsteuerung->RouterSetzen(router);
                               Anrufsteuerung->Waehlen(sgTabelle->Zeilen(), edVorwahl->text(),
-                                                      edDurchwahl->text(), einstellungen);
+                                                      edDurchwahl->text(), einstellungen,
+                                                      Preissenkungen());
                           });
 }
 
@@ -886,14 +887,27 @@ void TForm1::ZaehlerEinrichten() {
 // The call of the chosen row, priced for the zone or country the table shows, from now.
 TZaehlerAnruf TForm1::ZaehlerAnruf(const TTabellenZeile& zeile) {
     TZaehlerAnruf anruf;
-    anruf.Anfrage = GespraechsAnfrage(zeile.Internet, std::max(cbxTarif->currentIndex(), 0),
-                                      cbAusland->isChecked() ? cbxAusland->currentIndex() : -1,
-                                      Umgebung.Uhr->Jetzt());
+    anruf.Anfrage =
+        GespraechsAnfrage(zeile.Internet, GespraechsZone(), GespraechsLand(), Umgebung.Uhr->Jetzt());
     anruf.Anbieter = Datenbestand.Liste(zeile.Internet).Eintrag(zeile.Anbieter);
     anruf.Daten = &Datenbestand;
     const TOptionen optionen = OptionenLesen(*Ini);
     anruf.Optionen = {optionen.Preiswarnung, optionen.Warnvorlauf, optionen.Blockwarnung};
     return anruf;
+}
+
+// Beside each row of the network-prefix dialog: the price that drops soon.
+std::vector<std::string> TForm1::Preissenkungen() {
+    return PreissenkungHinweise(sgTabelle->Zeilen(), GespraechsZone(), GespraechsLand(),
+                                Datenbestand, Umgebung.Uhr->Jetzt());
+}
+
+int TForm1::GespraechsZone() const {
+    return std::max(cbxTarif->currentIndex(), 0);
+}
+
+int TForm1::GespraechsLand() const {
+    return cbAusland->isChecked() ? cbxAusland->currentIndex() : -1;
 }
 
 void TForm1::AnrufmonitorEinstellen() {

@@ -155,6 +155,10 @@ private:
     void AnrufmonitorEinstellen();
     void ZaehlerEinrichten();
     TZaehlerAnruf ZaehlerAnruf(const TTabellenZeile& zeile);
+    std::vector<std::string> Preissenkungen();
+    // The zone list item and the country (−1: none) a call now is priced for.
+    int GespraechsZone() const;
+    int GespraechsLand() const;
 
     TProgrammUmgebung Umgebung;
     std::unique_ptr<TIniDatei> Ini;

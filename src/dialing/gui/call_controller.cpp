@@ -41,9 +41,10 @@ TAnrufsteuerung::TAnrufsteuerung(QWidget* fenster, IDialoge& dialoge, ITelHandle
 TAnrufsteuerung::~TAnrufsteuerung() = default;
 
 void TAnrufsteuerung::Waehlen(std::vector<TTabellenZeile> zeilen, const QString& vorwahl,
-                              const QString& durchwahl, const TWaehleinstellungen& einstellungen) {
+                              const QString& durchwahl, const TWaehleinstellungen& einstellungen,
+                              const std::vector<std::string>& hinweise) {
     // The rows are the ones the list shows: the table may be recomputed while it is open.
-    TDlgNetzvorwahl dialog(zeilen, Fenster);
+    TDlgNetzvorwahl dialog(zeilen, Fenster, hinweise);
     if (dialog.exec() != QDialog::Accepted)
         return;
     if (vorwahl.isEmpty()) {

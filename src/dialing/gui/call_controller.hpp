@@ -43,8 +43,10 @@ public:
 
     // Shows the network-prefix choice over the rows and places the call with the chosen
     // row's prefix, the area code and the number.
+    // `hinweise` stand beside the rows in the choice (a price that drops soon).
     void Waehlen(std::vector<TTabellenZeile> zeilen, const QString& vorwahl,
-                 const QString& durchwahl, const TWaehleinstellungen& einstellungen);
+                 const QString& durchwahl, const TWaehleinstellungen& einstellungen,
+                 const std::vector<std::string>& hinweise = {});
     // The call is over, or the program ends: the line is closed, the dial button enabled.
     void Beenden();
     TAnrufZustand Zustand() const { return Anruf; }

@@ -31,7 +31,8 @@ QFont Listenschrift() {
 
 } // namespace
 
-TDlgNetzvorwahl::TDlgNetzvorwahl(const std::vector<TTabellenZeile>& zeilen, QWidget* eltern)
+TDlgNetzvorwahl::TDlgNetzvorwahl(const std::vector<TTabellenZeile>& zeilen, QWidget* eltern,
+                                 const std::vector<std::string>& hinweise)
     : QDialog(eltern) {
     setWindowTitle(QStringLiteral("Netzvorwahl auswählen"));
     lbNetzvorwahlen = new QListWidget(this);
@@ -40,8 +41,12 @@ TDlgNetzvorwahl::TDlgNetzvorwahl(const std::vector<TTabellenZeile>& zeilen, QWid
     // Rows as high as the font needs, so descenders are not cut.
     lbNetzvorwahlen->setUniformItemSizes(true);
     int breitester = 0;
-    for (const TTabellenZeile& zeile : zeilen) {
-        auto* eintrag = new QListWidgetItem(ZuQString(NetzvorwahlZeile(zeile)), lbNetzvorwahlen);
+    for (std::size_t i = 0; i < zeilen.size(); ++i) {
+        // A price that drops soon: waiting pays.
+        const std::string hinweis =
+            i < hinweise.size() && !hinweise[i].empty() ? "  " + hinweise[i] : "";
+        auto* eintrag =
+            new QListWidgetItem(ZuQString(NetzvorwahlZeile(zeilen[i]) + hinweis), lbNetzvorwahlen);
         breitester = std::max(breitester,
                               lbNetzvorwahlen->fontMetrics().horizontalAdvance(eintrag->text()));
     }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QListWidget>
 #include <QPushButton>
+#include <string>
 #include <vector>
 
 namespace brisomat {
@@ -14,7 +15,9 @@ namespace brisomat {
 class TDlgNetzvorwahl final : public QDialog {
     Q_OBJECT
 public:
-    TDlgNetzvorwahl(const std::vector<TTabellenZeile>& zeilen, QWidget* eltern);
+    // `hinweise`, where given, stand beside the row of the same index (Windows-1252).
+    TDlgNetzvorwahl(const std::vector<TTabellenZeile>& zeilen, QWidget* eltern,
+                    const std::vector<std::string>& hinweise = {});
     // The chosen line, which is the row of the same index; -1 for an empty list.
     int Auswahl() const;
 

@@ -118,6 +118,35 @@ private slots:
                  QStringLiteral("Gespräch 0:03:30 · 0,110 € · nächster Takt in 30 s"));
     }
 
+    // Before dialling: the choice names the cheaper hour when it begins within half an hour.
+    void networkPrefixDialogNamesACheaperHourSoon() {
+        Einstellungen(QStringLiteral("/dev/null"), true);
+        for (const auto& [minute, hinweis] :
+             {std::pair{45, true}, std::pair{29, false}}) {
+            Uhr.Zeit = {2026, 12, 16, 17, minute, 0};
+            auto fenster = Fenster();
+            QStringList zeilen;
+            QTimer::singleShot(0, this, [&zeilen] {
+                auto* dialog = qobject_cast<TDlgNetzvorwahl*>(QApplication::activeModalWidget());
+                if (!dialog)
+                    return;
+                auto* liste = dialog->findChild<QListWidget*>(QStringLiteral("lbNetzvorwahlen"));
+                for (int i = 0; i < liste->count(); ++i)
+                    zeilen << liste->item(i)->text();
+                QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnAbbrechen")),
+                                  Qt::LeftButton);
+            });
+            QTest::keyClicks(Element<QLineEdit>(*fenster, "edVorwahl"), QStringLiteral("030"));
+            QTest::keyClicks(Element<QLineEdit>(*fenster, "edDurchwahl"), QStringLiteral("1234567"));
+            QTest::mouseClick(Element<QPushButton>(*fenster, "sbtnWaehlen"), Qt::LeftButton);
+            QCOMPARE(zeilen.size(), 2);
+            const QStringList alpha = zeilen.filter(QStringLiteral("Alpha"));
+            QCOMPARE(alpha.size(), 1);
+            QCOMPARE(alpha.first().endsWith(QStringLiteral("  ab 18:00: 0,030 €/min")), hinweis);
+            QCOMPARE(zeilen.filter(QStringLiteral("ab 18:00")).size(), hinweis ? 2 : 0);
+        }
+    }
+
     void desktopCallStartsFromTheButton() {
         Einstellungen(QStringLiteral("/dev/null"), true);
         auto fenster = Fenster();
