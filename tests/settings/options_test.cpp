@@ -53,6 +53,7 @@ TEST(OptionenTest, WritesEveryKeyInItsOrder) {
                           "Vorwahl=030\r\nModem=/dev/ttyACM0\r\nWaehlweg=Desktop\r\n"
                           "Router=fritz.box\r\nRouterBenutzer=\r\nRouterHTTPS=1\r\n"
                           "RouterTelefon=\r\nAnrufmonitor=0\r\n"
+                          "Preiswarnung=1\r\nWarnvorlauf=5\r\nBlockwarnung=0\r\n"
                           "[Verzeichnisse]\r\nDaten=/srv/daten/\r\n");
     const TOptionen gelesen = OptionenLesen(ini);
     EXPECT_EQ(gelesen.Tarifbereich, 8);

@@ -49,9 +49,9 @@ void TLiveZaehler::Starten(const TZaehlerAnruf& anruf) {
     Ticken();
 }
 
+// A new call through the dialer: a meter still running belongs to an earlier call.
 void TLiveZaehler::Vormerken(const TZaehlerAnruf& anruf) {
-    if (Laeuft())
-        return;
+    Verlauf.reset();
     Vorgemerkt = anruf;
     const QSignalBlocker still(btnGespraech);
     btnGespraech->setChecked(false);

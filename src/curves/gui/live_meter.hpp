@@ -33,7 +33,8 @@ public:
 
     // The call is connected now.
     void Starten(const TZaehlerAnruf& anruf);
-    // The call's connection is not reported: the button starts the meter.
+    // The call's connection is not reported: the button starts the meter. A meter still
+    // running stops.
     void Vormerken(const TZaehlerAnruf& anruf);
     // The call is over: the meter keeps its last line and stops.
     void Beenden();
