@@ -41,12 +41,18 @@ TDlgNetzvorwahl::TDlgNetzvorwahl(const std::vector<TTabellenZeile>& zeilen, QWid
     // Rows as high as the font needs, so descenders are not cut.
     lbNetzvorwahlen->setUniformItemSizes(true);
     int breitester = 0;
-    for (std::size_t i = 0; i < zeilen.size(); ++i) {
-        // A price that drops soon: waiting pays.
-        const std::string hinweis =
-            i < hinweise.size() && !hinweise[i].empty() ? "  " + hinweise[i] : "";
-        auto* eintrag =
-            new QListWidgetItem(ZuQString(NetzvorwahlZeile(zeilen[i]) + hinweis), lbNetzvorwahlen);
+    // A price that drops soon stands in a column of its own behind the longest line:
+    // waiting pays.
+    std::vector<std::string> texte;
+    std::size_t laengste = 0;
+    for (const TTabellenZeile& zeile : zeilen) {
+        texte.push_back(NetzvorwahlZeile(zeile));
+        laengste = std::max(laengste, texte.back().size());
+    }
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (i < hinweise.size() && !hinweise[i].empty())
+            texte[i] += std::string(laengste - texte[i].size() + 2, ' ') + hinweise[i];
+        auto* eintrag = new QListWidgetItem(ZuQString(texte[i]), lbNetzvorwahlen);
         breitester = std::max(breitester,
                               lbNetzvorwahlen->fontMetrics().horizontalAdvance(eintrag->text()));
     }
