@@ -124,8 +124,14 @@ private slots:
         QTRY_COMPARE(Status(fenster), QStringLiteral("Verbunden: 0010110301234567"));
         QVERIFY(!knopf->isEnabled());
         QCOMPARE(knopf->text(), text);
+        // The live meter runs from the monitor's CONNECT to its DISCONNECT.
+        auto* gespraech = fixture::Element<QPushButton>(fenster, "btnGespraech");
+        QVERIFY(!gespraech->isHidden() && gespraech->isChecked());
+        QVERIFY(fixture::Element<QLabel>(fenster, "stbZaehler")->text().startsWith(
+            QStringLiteral("Gespräch 0:00:00 · ")));
         QTRY_COMPARE(Status(fenster), QStringLiteral("Verbindung beendet normal"));
         QVERIFY(knopf->isEnabled());
+        QVERIFY(gespraech->isHidden());
         QCOMPARE(andere.size(), 1);
         QCOMPARE(andere[0][0].value<TFremderAnruf>().Gewaehlt, std::string("0899999"));
         QVERIFY(Dialoge.Meldungen.empty()); // nothing to pick up, nothing asked
