@@ -66,7 +66,7 @@ void GebuehrenEintragen(TZaehlerVerlauf& verlauf, int sekunden, const TZaehlerOp
     const std::vector<TGebuehrenpunkt> punkte = Gebuehrenpunkte(verlauf.JeSekunde);
     for (std::size_t i = 0; i < punkte.size() && punkte[i].Sekunden <= sekunden; ++i) {
         const int t = punkte[i].Sekunden - 1;
-        verlauf.Ereignisse.push_back({t, TZaehlerArt::Gebuehr, punkte[i].Mikro, "", 0, 0});
+        verlauf.Ereignisse.push_back({t, TZaehlerArt::Gebuehr, punkte[i].Mikro, ""});
         if (!optionen.Blockwarnung || t < BlockwarnungVorlauf)
             continue;
         // The block this charge pays for lasts to the next charge; past the priced seconds
@@ -77,7 +77,7 @@ void GebuehrenEintragen(TZaehlerVerlauf& verlauf, int sekunden, const TZaehlerOp
         if (laenge >= BlockwarnungAbSekunden)
             verlauf.Ereignisse.push_back({t - BlockwarnungVorlauf, TZaehlerArt::Block,
                                           verlauf.KostenBisher(t - BlockwarnungVorlauf),
-                                          BlockText(laenge), 0, 0});
+                                          BlockText(laenge)});
     }
 }
 
@@ -107,14 +107,13 @@ void PreiseEintragen(TZaehlerVerlauf& verlauf, const TPreisplan& plan, int sekun
             continue;
         const std::string wechsel = PreisWechselText(StundenText(plan, k), alt, neu);
         if (t < sekunden)
-            verlauf.Ereignisse.push_back(
-                {t, TZaehlerArt::Preis, verlauf.KostenBisher(t), wechsel, alt, neu});
+            verlauf.Ereignisse.push_back({t, TZaehlerArt::Preis, verlauf.KostenBisher(t), wechsel});
         if (!optionen.Warnen || neu < alt)
             continue;
         const int w = std::max(0, t - vorlauf);
         if (w < sekunden)
-            verlauf.Ereignisse.push_back({w, TZaehlerArt::Warnung, verlauf.KostenBisher(w),
-                                          WarnText(t - w, wechsel), alt, neu});
+            verlauf.Ereignisse.push_back(
+                {w, TZaehlerArt::Warnung, verlauf.KostenBisher(w), WarnText(t - w, wechsel)});
     }
 }
 
@@ -162,9 +161,9 @@ std::vector<std::string> PreissenkungHinweise(const std::vector<TTabellenZeile>&
     for (const TTabellenZeile& zeile : zeilen) {
         std::string hinweis;
         try {
-            hinweis = PreissenkungHinweis(GespraechsAnfrage(zeile.Internet, tarifbereich, land, jetzt),
-                                          daten.Liste(zeile.Internet).Eintrag(zeile.Anbieter),
-                                          daten, uhr);
+            hinweis = PreissenkungHinweis(
+                GespraechsAnfrage(zeile.Internet, tarifbereich, land, jetzt),
+                daten.Liste(zeile.Internet).Eintrag(zeile.Anbieter), daten, uhr);
         } catch (const EConvertError&) {
             // The table names this provider's error; the dialog just gives no hint.
         } catch (const std::out_of_range&) {

@@ -40,8 +40,6 @@ struct TZaehlerEreignis {
     TZaehlerArt Art = TZaehlerArt::Gebuehr;
     std::int64_t Mikro = 0; // the cost so far, in millionths
     std::string Text;       // Windows-1252
-    double AlterPreis = 0;  // a price change: euro per minute before and after
-    double NeuerPreis = 0;
 };
 
 struct TZaehlerVerlauf {
