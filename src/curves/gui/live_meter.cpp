@@ -65,8 +65,10 @@ void TLiveZaehler::Beenden() {
 }
 
 void TLiveZaehler::KnopfClick(bool an) {
-    if (an && Vorgemerkt)
-        Starten(*Vorgemerkt);
+    if (an && Vorgemerkt) {
+        const TZaehlerAnruf anruf = std::move(*Vorgemerkt); // Starten forgets the noted call
+        Starten(anruf);
+    }
     else if (!an)
         Beenden();
 }
