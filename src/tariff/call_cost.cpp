@@ -24,10 +24,14 @@ constexpr std::uint32_t AlleStunden = (1U << StundenProTag) - 1;
 constexpr std::array<std::string_view, 6> Weltzonen{"Euro 1", "Euro 2", "Welt 1",
                                                     "Welt 2", "Welt 3", "Welt 4"};
 
+[[noreturn]] void FehltMelden(const char* was, std::int64_t index) {
+    throw EConvertError(std::string(was) + " " + std::to_string(index) + " does not exist");
+}
+
 template <class T>
-const T& Eintrag(const std::vector<T>& liste, std::int64_t index, const std::string& was) {
-    if (index < 0 || index >= static_cast<std::int64_t>(liste.size()))
-        throw EConvertError(was + " " + std::to_string(index) + " does not exist");
+const T& Eintrag(const std::vector<T>& liste, std::int64_t index, const char* was) {
+    if (index < 0 || index >= static_cast<std::int64_t>(liste.size())) [[unlikely]]
+        FehltMelden(was, index);
     return liste[static_cast<std::size_t>(index)];
 }
 
@@ -60,12 +64,21 @@ const TZeilenwerte& Zeilenwerte(const TAnbieterDaten& rec, int index,
     return *gelesen;
 }
 
+[[noreturn]] void SekundenMelden(std::int64_t sekunden) {
+    throw EConvertError(std::to_string(sekunden) + " seconds are out of range");
+}
+
 // AufVielfaches for the seconds of a call; a result beyond the integer range is no call.
-int AufTakt(std::int64_t sekunden, int schritt) {
+// A step of 1 or less leaves the seconds as they are, without dividing.
+inline int AufTakt(std::int64_t sekunden, int schritt) {
     const std::int64_t grenze = std::numeric_limits<int>::max() - std::max(schritt, 0);
-    if (sekunden > grenze || sekunden < std::numeric_limits<int>::min())
-        throw EConvertError(std::to_string(sekunden) + " seconds are out of range");
-    return AufVielfaches(static_cast<int>(sekunden), schritt);
+    if (sekunden > grenze || sekunden < std::numeric_limits<int>::min()) [[unlikely]]
+        SekundenMelden(sekunden);
+    const int wert = static_cast<int>(sekunden);
+    if (schritt <= 1)
+        return wert;
+    const int ueber = wert % schritt;
+    return ueber != 0 ? wert + (schritt - ueber) : wert;
 }
 
 // Started units of a time-unit tariff: whole units plus one for a begun unit.
@@ -77,7 +90,7 @@ double GestarteteEinheiten(int sekunden, double einheit) {
 
 // Block tariff: the seconds raised to a multiple of N (the block length), then to the
 // first block F as the least charge; s / 60 × price in this order.
-double Blockkosten(int sekunden, double f, double n, const TZahl& block, double preis) {
+inline double Blockkosten(int sekunden, double f, double n, const TZahl& block, double preis) {
     double s = sekunden;
     if (n != 1)
         s = AufTakt(sekunden, static_cast<int>(block()));
@@ -90,26 +103,25 @@ double Blockkosten(int sekunden, double f, double n, const TZahl& block, double 
 double ErsterBlock(int f, double preis) {
     if (f == 0)
         return 0; // a time-unit code: no seconds, no units
-    const TZahl block{static_cast<double>(f), nullptr};
-    return Blockkosten(f, f, f, block, preis);
+    // F seconds on the F grid are F seconds, at least the first block.
+    const double sekunden = f != 1 ? AufTakt(f, f) : f;
+    return sekunden / 60 * preis;
 }
 
 // Which band string prices an hour: working days, else the Sunday table when the Sunday
 // flag is set and the line has one, else the weekend table.
 struct TTagesTabelle {
-    const TBand& WerktagBand;
-    const TBand& WochenendBand;
-    const TBand* SonntagBand; // null when the line has none
-    bool Werktag;
-    bool Sonntag;
+    const TBand* WerktagBand;
+    const TBand* SonstBand; // the Sunday or the weekend table, by the Sunday flag
+    const TBand* Band;      // the table of the call's current day
 
-    double Preis(int stunde) const {
-        if (Werktag)
-            return WerktagBand.Preis(stunde);
-        if (Sonntag && SonntagBand)
-            return SonntagBand->Preis(stunde);
-        return WochenendBand.Preis(stunde);
-    }
+    TTagesTabelle(const TBand& werktag, const TBand& wochenende, const TBand* sonntag,
+                  bool istWerktag, bool istSonntag)
+        : WerktagBand(&werktag), SonstBand(istSonntag && sonntag ? sonntag : &wochenende),
+          Band(istWerktag ? WerktagBand : SonstBand) {}
+
+    double Preis(int stunde) const { return Band->Preis(stunde); }
+    void Werktag(bool werktag) { Band = werktag ? WerktagBand : SonstBand; }
 };
 
 // Today's weekday, read from the clock when a rule first asks for it: only the Sunday
@@ -138,18 +150,21 @@ struct TUhrzeit {
 };
 
 TUhrzeit UhrzeitLesen(const std::string& zeit) {
-    const auto ziffer = [&](std::size_t i) { return zeit[i] >= '0' && zeit[i] <= '9'; };
-    const auto zahl = [&](std::size_t i) { return (zeit[i] - '0') * 10 + (zeit[i + 1] - '0'); };
     const std::size_t h = zeit.size() == 7 ? 1 : zeit.size() == 8 ? 2 : 0;
     if (h == 0 || zeit[h] != ':' || zeit[h + 3] != ':')
         return {};
-    for (const std::size_t i : {std::size_t{0}, h - 1, h + 1, h + 2, h + 4, h + 5})
-        if (!ziffer(i))
-            return {};
-    const int rest = SekundenProStunde - zahl(h + 4) - 60 * zahl(h + 1);
+    const auto ziffer = [&](std::size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(zeit[i]) - '0');
+    };
+    const unsigned h0 = ziffer(0), h1 = ziffer(h - 1), m0 = ziffer(h + 1), m1 = ziffer(h + 2),
+                   s0 = ziffer(h + 4), s1 = ziffer(h + 5);
+    if (h0 > 9 || h1 > 9 || m0 > 9 || m1 > 9 || s0 > 9 || s1 > 9)
+        return {};
+    const int rest =
+        SekundenProStunde - static_cast<int>(s0 * 10 + s1) - 60 * static_cast<int>(m0 * 10 + m1);
     if (rest < 1)
         return {}; // beyond the hour: RestSekunden says so
-    return {true, h == 1 ? zeit[0] - '0' : zahl(0), rest};
+    return {true, static_cast<int>(h == 1 ? h0 : h0 * 10 + h1), rest};
 }
 
 // The Takt code with its whole numbers F and N as the stretches are charged.
@@ -159,10 +174,14 @@ struct TGanzTakt {
     int N = 0;
 };
 
+bool IstZeittakt(std::string_view netzvorwahl) {
+    return netzvorwahl == std::string_view(NetzvorwahlZeittakt);
+}
+
 TGanzTakt TaktInland(const TTakt& takt, const std::string& netzvorwahl) {
     // The time-unit provider's N is never read: its code may be "0#0.12".
     const int f = static_cast<int>(takt.FGanz());
-    const int n = netzvorwahl == NetzvorwahlZeittakt ? 0 : static_cast<int>(takt.NGanz());
+    const int n = IstZeittakt(netzvorwahl) ? 0 : static_cast<int>(takt.NGanz());
     return {takt, f, n};
 }
 
@@ -178,9 +197,17 @@ int NaechsteStunde(int stunde, TTagesTabelle& tabelle, const TWochentag& heute) 
     if (stunde == StundenProTag) {
         stunde = 0;
         const int wochentag = heute();
-        tabelle.Werktag = wochentag >= WochentagSonntag && wochentag <= WochentagDonnerstag;
+        tabelle.Werktag(wochentag >= WochentagSonntag && wochentag <= WochentagDonnerstag);
     }
     return stunde;
+}
+
+// One stretch under the Takt code; a code whose numbers were all read is charged without
+// looking for errors.
+inline double Strecke(int sekunden, const TTakt& takt, double preis) {
+    if (takt.Lesbar && takt.F.Wert != 0)
+        return Blockkosten(sekunden, takt.F.Wert, takt.N.Wert, takt.Block, preis);
+    return TaktKosten(sekunden, takt, preis);
 }
 
 // Charges a call from its time text onwards, adding to the running cost. The first block
@@ -188,7 +215,7 @@ int NaechsteStunde(int stunde, TTagesTabelle& tabelle, const TWochentag& heute) 
 // later hour is charged as two stretches, 3600 − T and T seconds, each rounded to N and to
 // the first block on its own.
 double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzTakt& takt,
-                 TTagesTabelle tabelle, const TWochentag& heute) {
+                 TTagesTabelle& tabelle, const TWochentag& heute) {
     const TUhrzeit uhrzeit = UhrzeitLesen(zeit);
     int stunde = uhrzeit.Einfach ? uhrzeit.Stunde : StundeAusZeit(zeit);
     std::int64_t ohneErstenBlock = dauer;
@@ -201,13 +228,13 @@ double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzT
     while (rest > 0) {
         if (rest < strecke)
             strecke = rest;
-        kosten += TaktKosten(strecke, takt.Takt, tabelle.Preis(stunde));
+        kosten += Strecke(strecke, takt.Takt, tabelle.Preis(stunde));
         rest -= strecke;
         if (rest <= 0)
             break;
         stunde = NaechsteStunde(stunde, tabelle, heute);
         const int zweite = rest > SekundenProStunde ? SekundenProStunde - strecke : rest;
-        kosten += TaktKosten(zweite, takt.Takt, tabelle.Preis(stunde));
+        kosten += Strecke(zweite, takt.Takt, tabelle.Preis(stunde));
         rest -= zweite;
     }
     return kosten;
@@ -246,6 +273,27 @@ std::int64_t Landestarif(const TLandsuche& suche, const TAnbieterDaten& rec,
     return zonenzeile;
 }
 
+// The country table's compiled numbers, when it carries them for its lines and countries.
+const TLaenderwerte* Uebersetzt(const TAusland& ausland) {
+    const TLaenderwerte* werte = ausland.Werte.get();
+    return werte && werte->Zeilen.size() == ausland.Zeilen.size() &&
+                   werte->Suchen.size() == ausland.Laender.size()
+               ? werte
+               : nullptr;
+}
+
+// Whether a call from a full hour ends within that hour: the first block and the seconds
+// after it, raised to the N grid, fit into the hour's 3600 seconds on that grid.
+bool InDerStunde(int dauer, const TTakt& takt) {
+    const auto auf = [](std::int64_t wert, std::int64_t schritt) {
+        return schritt > 1 && wert % schritt != 0 ? wert + (schritt - wert % schritt) : wert;
+    };
+    const auto f = static_cast<std::int64_t>(takt.FGanz.Wert);
+    const auto n = static_cast<std::int64_t>(takt.NGanz.Wert);
+    const std::int64_t ohneErstenBlock = f != n ? std::max<std::int64_t>(dauer, f) - f : dauer;
+    return auf(ohneErstenBlock, n) <= auf(SekundenProStunde, n);
+}
+
 // A price like 1e308 times a duration is no amount: it would show as 0 and rank cheapest.
 double Endlich(double kosten) {
     if (!std::isfinite(kosten))
@@ -277,7 +325,7 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
     TGelesen<TZeilenwerte> gelesen;
     const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
     const TWochentag heute(uhr);
-    const TTagesTabelle tabelle{zeile.Werktag, zeile.Wochenende,
+    TTagesTabelle tabelle{zeile.Werktag, zeile.Wochenende,
                                 zeile.MitSonntag ? &zeile.Sonntag : nullptr,
                                 par.Tag == TagWerktag,
                                 par.Tag == TagSonntag && heute() == WochentagSonntag};
@@ -294,11 +342,7 @@ std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const
 double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
                      const TAusland& ausland, int festnetzAnzahl, const IUhr& uhr) {
     const TLand& land = Eintrag(ausland.Laender, par.Land, "Country");
-    const TLaenderwerte* werte = ausland.Werte &&
-                                         ausland.Werte->Zeilen.size() == ausland.Zeilen.size() &&
-                                         ausland.Werte->Suchen.size() == ausland.Laender.size()
-                                     ? ausland.Werte.get()
-                                     : nullptr;
+    const TLaenderwerte* werte = Uebersetzt(ausland);
     const std::int64_t zonenzeile = ZonenZeile(land.Zone, rec, ausland, festnetzAnzahl);
     TGelesen<TLandsuche> suche;
     if (!werte)
@@ -323,9 +367,35 @@ double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParame
         takt = eigenerTakt.get();
     }
     // One band string for every day: the day type plays no part, and no fee.
-    const TTagesTabelle tabelle{zeile.Band, zeile.Band, nullptr, true, false};
+    TTagesTabelle tabelle{zeile.Band, zeile.Band, nullptr, true, false};
     const TGanzTakt ganz = TaktAusland(*takt);
-    return Endlich(Abrechnen(0, zeit, par.Dauer, ganz, tabelle, TWochentag(uhr)));
+    const TWochentag heute(uhr);
+    return Endlich(Abrechnen(0, zeit, par.Dauer, ganz, tabelle, heute));
+}
+
+std::uint32_t StundenwechselAusland(const TAnbieterDaten& rec, const TParameter& par,
+                                    const TAusland& ausland, int festnetzAnzahl) {
+    const TLaenderwerte* werte = Uebersetzt(ausland);
+    if (!werte || par.Land < 0 || par.Land >= static_cast<int>(ausland.Laender.size()))
+        return AlleStunden;
+    std::size_t i = 0;
+    try {
+        const TLand& land = ausland.Laender[static_cast<std::size_t>(par.Land)];
+        const std::int64_t zonenzeile = ZonenZeile(land.Zone, rec, ausland, festnetzAnzahl);
+        i = static_cast<std::size_t>(Landestarif(werte->Suchen[static_cast<std::size_t>(par.Land)],
+                                                 rec, ausland, zonenzeile));
+    } catch (const EConvertError&) {
+        return AlleStunden; // the call fails at every hour alike
+    }
+    const TLandeszeile& zeile = werte->Zeilen[i];
+    const TTakt* takt = &zeile.Takt;
+    if (!zeile.MitTakt) {
+        if (!rec.Tarifwerte || rec.Tarifwerte->AuslandTakt.Text != rec.AuslandTakt)
+            return AlleStunden;
+        takt = &rec.Tarifwerte->AuslandTakt;
+    }
+    // A call that stays in its hour costs what that hour's price makes of it.
+    return takt->Lesbar && InDerStunde(par.Dauer, *takt) ? zeile.Band.Wechsel : AlleStunden;
 }
 
 double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {

@@ -49,6 +49,12 @@ double KostenStunde(const TAnbieterDaten& rec, const TParameter& par);
 // only these anew. Every hour when the record is not compiled.
 std::uint32_t StundenwechselStunde(const TAnbieterDaten& rec, const TParameter& par);
 
+// The same for `KostenAusland` of a call from the full hour `par.Stunde`: the hours of the
+// band string of the provider's line for the country when the call ends within its hour;
+// every hour otherwise, and when the country table or the record is not compiled.
+std::uint32_t StundenwechselAusland(const TAnbieterDaten& rec, const TParameter& par,
+                                    const TAusland& ausland, int festnetzAnzahl);
+
 // Euro for one stretch of seconds under a compiled Takt code at that price.
 double TaktKosten(int sekunden, const TTakt& takt, double preis);
 

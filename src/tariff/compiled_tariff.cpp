@@ -220,6 +220,8 @@ TTakt TaktLesen(const std::string& takt) {
     t.Block = Blocklaenge(t.N, takt);
     t.FGanz = GanzzahlLesen(vor);
     t.NGanz = GanzzahlLesen(nach);
+    t.Lesbar = t.F.Gelesen() && t.N.Gelesen() && t.Block.Gelesen() && t.FGanz.Gelesen() &&
+               t.NGanz.Gelesen();
     return t;
 }
 

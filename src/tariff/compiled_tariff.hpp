@@ -78,6 +78,9 @@ struct TTakt {
     TZahl FGanz; // the whole numbers before and after "#", for the stretches of a call
     TZahl NGanz;
     std::string Text; // named in the messages of the time-unit and block rules
+    // Every number above was read: the stretches of a call are charged without looking
+    // for errors.
+    bool Lesbar = false;
 };
 
 // One tariff line as numbers.
