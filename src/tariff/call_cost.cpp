@@ -90,13 +90,18 @@ double GestarteteEinheiten(int sekunden, double einheit) {
 
 // Block tariff: the seconds raised to a multiple of N (the block length), then to the
 // first block F as the least charge; s / 60 × price in this order.
-inline double Blockkosten(int sekunden, double f, double n, const TZahl& block, double preis) {
+inline double Blockkosten(int sekunden, double f, double n, int block, double preis) {
     double s = sekunden;
     if (n != 1)
-        s = AufTakt(sekunden, static_cast<int>(block()));
+        s = AufTakt(sekunden, block);
     if (f != 1 && s != 0 && f > s)
         s = f;
     return s / 60 * preis;
+}
+
+// The block length is read only when N is not 1.
+inline double Blockkosten(int sekunden, double f, double n, const TZahl& block, double preis) {
+    return Blockkosten(sekunden, f, n, n != 1 ? static_cast<int>(block()) : 0, preis);
 }
 
 // The first block of a call charged alone, as under the Takt code "F#F".
@@ -172,14 +177,19 @@ struct TGanzTakt {
     const TTakt& Takt;
     int F = 0;
     int N = 0;
+    const TZeilenkern* Kern = nullptr; // the line's numbers, when all of them were read
 };
 
 bool IstZeittakt(std::string_view netzvorwahl) {
     return netzvorwahl == std::string_view(NetzvorwahlZeittakt);
 }
 
-TGanzTakt TaktInland(const TTakt& takt, const std::string& netzvorwahl) {
+TGanzTakt TaktInland(const TZeilenwerte& zeile, std::string_view netzvorwahl) {
     // The time-unit provider's N is never read: its code may be "0#0.12".
+    const TZeilenkern& kern = zeile.Kern;
+    if (kern.Lesbar)
+        return {zeile.Takt, kern.FGanz, IstZeittakt(netzvorwahl) ? 0 : kern.NGanz, &kern};
+    const TTakt& takt = zeile.Takt;
     const int f = static_cast<int>(takt.FGanz());
     const int n = IstZeittakt(netzvorwahl) ? 0 : static_cast<int>(takt.NGanz());
     return {takt, f, n};
@@ -204,10 +214,13 @@ int NaechsteStunde(int stunde, TTagesTabelle& tabelle, const TWochentag& heute) 
 
 // One stretch under the Takt code; a code whose numbers were all read is charged without
 // looking for errors.
-inline double Strecke(int sekunden, const TTakt& takt, double preis) {
-    if (takt.Lesbar && takt.F.Wert != 0)
-        return Blockkosten(sekunden, takt.F.Wert, takt.N.Wert, takt.Block, preis);
-    return TaktKosten(sekunden, takt, preis);
+inline double Strecke(int sekunden, const TGanzTakt& takt, double preis) {
+    if (takt.Kern && takt.Kern->F != 0)
+        return Blockkosten(sekunden, takt.Kern->F, takt.Kern->N, takt.Kern->Block, preis);
+    const TTakt& t = takt.Takt;
+    if (t.Lesbar && t.F.Wert != 0)
+        return Blockkosten(sekunden, t.F.Wert, t.N.Wert, t.Block, preis);
+    return TaktKosten(sekunden, t, preis);
 }
 
 // Charges a call from its time text onwards, adding to the running cost. The first block
@@ -228,13 +241,13 @@ double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzT
     while (rest > 0) {
         if (rest < strecke)
             strecke = rest;
-        kosten += Strecke(strecke, takt.Takt, tabelle.Preis(stunde));
+        kosten += Strecke(strecke, takt, tabelle.Preis(stunde));
         rest -= strecke;
         if (rest <= 0)
             break;
         stunde = NaechsteStunde(stunde, tabelle, heute);
         const int zweite = rest > SekundenProStunde ? SekundenProStunde - strecke : rest;
-        kosten += Strecke(zweite, takt.Takt, tabelle.Preis(stunde));
+        kosten += Strecke(zweite, takt, tabelle.Preis(stunde));
         rest -= zweite;
     }
     return kosten;
@@ -329,8 +342,11 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
                                 zeile.MitSonntag ? &zeile.Sonntag : nullptr,
                                 par.Tag == TagWerktag,
                                 par.Tag == TagSonntag && heute() == WochentagSonntag};
-    const double entgelt = zeile.EntgeltInland[par.Tag == TagWerktag ? 0 : 1]();
-    const TGanzTakt takt = TaktInland(zeile.Takt, rec.Netzvorwahl);
+    const std::size_t tagesart = par.Tag == TagWerktag ? 0 : 1;
+    const double entgelt = zeile.Kern.EntgeltInlandGelesen[tagesart]
+                               ? zeile.Kern.EntgeltInland[tagesart]
+                               : zeile.EntgeltInland[tagesart]();
+    const TGanzTakt takt = TaktInland(zeile, rec.Netzvorwahl.str());
     return Endlich(Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, heute));
 }
 
@@ -403,6 +419,17 @@ double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
     const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
     const TBand& band = par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende;
     const double preis = band.Preis(par.Stunde);
+    const std::size_t gerade = (par.Tag & 1) == 0 ? 0 : 1;
+    const TZeilenkern& kern = zeile.Kern;
+    if (kern.Lesbar && kern.EntgeltStundeGelesen[gerade]) {
+        // Every number read: nothing left to fail but the amount itself.
+        double kosten = 0;
+        if (kern.F != 0)
+            kosten = Blockkosten(par.Dauer, kern.F, kern.N, kern.Block, preis);
+        else if (preis > 0)
+            kosten = kern.N * GestarteteEinheiten(par.Dauer, preis);
+        return Endlich(kosten >= 0 ? kosten + kern.EntgeltStunde[gerade] : kosten);
+    }
     const double f = zeile.Takt.F();
     const double n = zeile.Takt.N();
     double kosten = 0;

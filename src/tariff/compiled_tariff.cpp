@@ -239,6 +239,21 @@ TZeilenwerte ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index) {
         w.Sonntag = BandLesen(zeile.Sonntag);
     w.EntgeltInland = {EntgeltInland(entgelt, true), EntgeltInland(entgelt, false)};
     w.EntgeltStunde = {EntgeltStunde(entgelt, true), EntgeltStunde(entgelt, false)};
+    TZeilenkern& k = w.Kern;
+    k.Lesbar = w.Takt.Lesbar;
+    if (k.Lesbar) {
+        k.F = w.Takt.F.Wert;
+        k.N = w.Takt.N.Wert;
+        k.Block = static_cast<int>(w.Takt.Block.Wert);
+        k.FGanz = static_cast<int>(w.Takt.FGanz.Wert);
+        k.NGanz = static_cast<int>(w.Takt.NGanz.Wert);
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        k.EntgeltInland[i] = w.EntgeltInland[i].Wert;
+        k.EntgeltInlandGelesen[i] = w.EntgeltInland[i].Gelesen();
+        k.EntgeltStunde[i] = w.EntgeltStunde[i].Wert;
+        k.EntgeltStundeGelesen[i] = w.EntgeltStunde[i].Gelesen();
+    }
     return w;
 }
 
