@@ -92,7 +92,7 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
             std::string takt;
             if (ausland) {
                 // The foreign cost leaves the country's Takt code in its own copy.
-                TAnbieterDaten kopie = liste.GetDaten(i);
+                TAnbieterDaten kopie = AuslandKopie(rec);
                 kosten =
                     KostenAusland(zeit, kopie, par, daten.Laender, daten.Festnetz.Count(), uhr);
                 takt = TaktSpalte(kopie.Netzvorwahl, kopie.AuslandTakt, par.Taktung);

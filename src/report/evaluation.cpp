@@ -157,16 +157,6 @@ TEndungen Endungen(const TFestnetzAnbieter& liste, int anbieterzahl, int tarifin
     return endungen;
 }
 
-// What the foreign cost reads of a provider record: its number and AuslandTakt, and their
-// compiled numbers. The rest of the record (notes, tariff texts) stays uncopied.
-TAnbieterDaten AuslandKopie(const TAnbieterDaten& rec) {
-    TAnbieterDaten kopie;
-    kopie.Nummer = rec.Nummer;
-    kopie.AuslandTakt = rec.AuslandTakt;
-    kopie.Tarifwerte = rec.Tarifwerte;
-    return kopie;
-}
-
 // The hours in which a provider's cost may differ from the hour before (bit h).
 std::uint32_t EigeneWechsel(const TAuswertungsDaten& daten, const TAnbieterDaten& rec,
                             const TParameter& par, TBerechnungsart art) {

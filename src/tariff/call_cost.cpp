@@ -355,6 +355,16 @@ std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const
     return Landeszeile(ausland, ZonenZeile(zone, rec, ausland, festnetzAnzahl)) + "#";
 }
 
+TAnbieterDaten AuslandKopie(const TAnbieterDaten& rec) {
+    TAnbieterDaten kopie;
+    kopie.Nummer = rec.Nummer;
+    kopie.Name = rec.Name;
+    kopie.Netzvorwahl = rec.Netzvorwahl;
+    kopie.AuslandTakt = rec.AuslandTakt;
+    kopie.Tarifwerte = rec.Tarifwerte;
+    return kopie;
+}
+
 double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
                      const TAusland& ausland, int festnetzAnzahl, const IUhr& uhr) {
     const TLand& land = Eintrag(ausland.Laender, par.Land, "Country");

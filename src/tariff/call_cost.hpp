@@ -36,6 +36,11 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
 std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const TAusland& ausland,
                        int festnetzAnzahl);
 
+// What the foreign cost reads of a provider record and what the table shows with it: its
+// number, name, network prefix and AuslandTakt, and the compiled numbers. The rest of the
+// record (notes, tariff texts) stays uncopied.
+TAnbieterDaten AuslandKopie(const TAnbieterDaten& rec);
+
 // A call to country `par.Land`, without fee. Works on the caller's copy of the record: a
 // Takt code found on the provider's line for the country is left in `rec.AuslandTakt`.
 double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
