@@ -205,8 +205,8 @@ int Tarifindex(const TVerlaufsAnfrage& anfrage) {
 
 template <class T, class F>
 std::optional<std::vector<T>> Ableiten(const TVerlaufsAnfrage& anfrage, const TAnbieterDaten& rec,
-                                       int maxSekunden, const TDatenbestand& daten,
-                                       const IUhr& uhr, F umrechnen) {
+                                       int maxSekunden, const TDatenbestand& daten, const IUhr& uhr,
+                                       F umrechnen) {
     if (anfrage.Land >= 0)
         return std::nullopt;
     // The call of no length raises what the fee and the first block raise.
@@ -289,8 +289,8 @@ std::vector<std::int64_t> KostenJeSekunde(const TVerlaufsAnfrage& anfrage,
         Ableiten<std::int64_t>(anfrage, rec, maxSekunden, daten, uhr,
                                [](double betrag) { return MikrobetragSchnell(betrag); });
     // The longest call, priced by the cost function, vouches for the derivation.
-    if (abgeleitet && abgeleitet->back() ==
-                          Mikrobetrag(VerlaufKosten(anfrage, rec, maxSekunden, daten, uhr)))
+    if (abgeleitet &&
+        abgeleitet->back() == Mikrobetrag(VerlaufKosten(anfrage, rec, maxSekunden, daten, uhr)))
         return std::move(*abgeleitet);
     const std::vector<double> kosten = EinzelnGepreist(anfrage, rec, maxSekunden, daten, uhr);
     std::vector<std::int64_t> mikro(kosten.size());

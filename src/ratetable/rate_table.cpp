@@ -172,8 +172,7 @@ std::string TaktSpalte(const std::string& netzvorwahl, const std::string& takt, 
     return TaktSpalteKurz(netzvorwahl, taktung ? TaktText(takt, false) : std::string(), taktung);
 }
 
-std::string TaktSpalteKurz(const std::string& netzvorwahl, const std::string& kurz,
-                           bool taktung) {
+std::string TaktSpalteKurz(const std::string& netzvorwahl, const std::string& kurz, bool taktung) {
     if (!taktung)
         return netzvorwahl;
     // The short form's leading blanks line codes up behind a five-character prefix.
@@ -224,8 +223,7 @@ TZeilenFarbe ZeilenFarbe(int zeile, const std::vector<TTabellenZeile>& zeilen, b
     return zeile <= 3 ? TZeilenFarbe::Limone : TZeilenFarbe::Gelb;
 }
 
-std::vector<std::size_t> SpaltenReihenfolge(const std::vector<TTabellenZeile>& zeilen,
-                                            int spalte) {
+std::vector<std::size_t> SpaltenReihenfolge(const std::vector<TTabellenZeile>& zeilen, int spalte) {
     const auto text = [&](std::size_t i) -> const std::string& {
         const TTabellenZeile& z = zeilen[i];
         return spalte == 0 ? z.Name : spalte == 1 ? z.Takt : z.Kosten;

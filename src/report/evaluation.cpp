@@ -86,7 +86,8 @@ std::vector<TKandidat> Zeilen(std::vector<TKosten>::const_iterator von,
 
 // The first `gesucht` distinct lines in order. False when fewer were found or duplicates
 // took places on the way: lines not given might then belong among them.
-bool Ordnen(std::vector<TKandidat>& zeilen, std::size_t gesucht, std::vector<std::string>& ergebnis) {
+bool Ordnen(std::vector<TKandidat>& zeilen, std::size_t gesucht,
+            std::vector<std::string>& ergebnis) {
     std::sort(zeilen.begin(), zeilen.end(), Vor);
     bool doppelt = false;
     for (const TKandidat& z : zeilen) {
@@ -113,8 +114,7 @@ bool FesteBreite(const std::vector<TKosten>& kosten) {
 // cost more than a rounding step above the grenze-th cheapest cannot sort before it.
 std::vector<std::string> ErsteZeilen(std::vector<TKosten> kosten, const TEndungen& endungen,
                                      int grenze) {
-    const std::size_t gesucht =
-        grenze > 0 ? static_cast<std::size_t>(grenze) : kosten.size();
+    const std::size_t gesucht = grenze > 0 ? static_cast<std::size_t>(grenze) : kosten.size();
     std::vector<std::string> ergebnis;
     if (gesucht < kosten.size() && FesteBreite(kosten)) {
         const auto nachBetrag = [](const TKosten& a, const TKosten& b) {
@@ -209,8 +209,8 @@ struct TErsterFehler {
 
 // The hourly cost only reads the record; the foreign cost changes its record, so it gets a
 // copy of its own whose AuslandTakt is reset to the list's before every call.
-TStundenkosten StundenBerechnen(const TAuswertungsDaten& daten, TParameter par,
-                                int anbieterzahl, TBerechnungsart art) {
+TStundenkosten StundenBerechnen(const TAuswertungsDaten& daten, TParameter par, int anbieterzahl,
+                                TBerechnungsart art) {
     TStundenkosten ergebnis;
     if (art == TBerechnungsart::Internet)
         return ergebnis;
@@ -433,20 +433,24 @@ TDauerPruefung DauerPruefen(const std::string& stunden, const std::string& minut
                             const std::string& sekunden) {
     TDauerPruefung p;
     if (Leer(stunden) || Leer(minuten) || Leer(sekunden)) {
-        p.Fehler = "Die Gespr\xE4" "chsdauer ist unvollst\xE4ndig: Stunden, Minuten und "
+        p.Fehler = "Die Gespr\xE4"
+                   "chsdauer ist unvollst\xE4ndig: Stunden, Minuten und "
                    "Sekunden m\xFCssen angegeben sein.";
         return p;
     }
     try {
         p.Sekunden = DauerInSekunden(stunden, minuten, sekunden);
     } catch (const EConvertError&) {
-        p.Fehler = "Die Gespr\xE4" "chsdauer \"" + stunden + ":" + minuten + ":" + sekunden +
+        p.Fehler = "Die Gespr\xE4"
+                   "chsdauer \"" +
+                   stunden + ":" + minuten + ":" + sekunden +
                    "\" ist keine Angabe aus ganzen Zahlen.";
         return p;
     }
     if (p.Sekunden < 0) {
         p.Sekunden = 0;
-        p.Fehler = "Die Gespr\xE4" "chsdauer darf nicht negativ sein.";
+        p.Fehler = "Die Gespr\xE4"
+                   "chsdauer darf nicht negativ sein.";
         return p;
     }
     if (p.Sekunden == 0) {

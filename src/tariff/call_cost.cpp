@@ -255,8 +255,8 @@ double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzT
 
 // The line of the zone default for the provider: block z of the stream's first lines, one
 // line per fixed-network provider in provider-number order.
-std::int64_t ZonenZeile(const std::string& zone, const TAnbieterDaten& rec,
-                        const TAusland& ausland, int festnetzAnzahl) {
+std::int64_t ZonenZeile(const std::string& zone, const TAnbieterDaten& rec, const TAusland& ausland,
+                        int festnetzAnzahl) {
     const auto it = std::find(Weltzonen.begin(), Weltzonen.end(), zone);
     if (it == Weltzonen.end())
         throw EConvertError("'" + zone + "' is not a valid zone");
@@ -339,9 +339,8 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
     const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
     const TWochentag heute(uhr);
     TTagesTabelle tabelle{zeile.Werktag, zeile.Wochenende,
-                                zeile.MitSonntag ? &zeile.Sonntag : nullptr,
-                                par.Tag == TagWerktag,
-                                par.Tag == TagSonntag && heute() == WochentagSonntag};
+                          zeile.MitSonntag ? &zeile.Sonntag : nullptr, par.Tag == TagWerktag,
+                          par.Tag == TagSonntag && heute() == WochentagSonntag};
     const std::size_t tagesart = par.Tag == TagWerktag ? 0 : 1;
     const double entgelt = zeile.Kern.EntgeltInlandGelesen[tagesart]
                                ? zeile.Kern.EntgeltInland[tagesart]
@@ -373,9 +372,9 @@ double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParame
     TGelesen<TLandsuche> suche;
     if (!werte)
         suche = std::make_unique<const TLandsuche>(LandsucheUebersetzen(ausland, land));
-    const auto i = static_cast<std::size_t>(Landestarif(
-        werte ? werte->Suchen[static_cast<std::size_t>(par.Land)] : *suche, rec, ausland,
-        zonenzeile));
+    const auto i = static_cast<std::size_t>(
+        Landestarif(werte ? werte->Suchen[static_cast<std::size_t>(par.Land)] : *suche, rec,
+                    ausland, zonenzeile));
     TGelesen<TLandeszeile> gelesen;
     if (!werte)
         gelesen = std::make_unique<const TLandeszeile>(LandeszeileUebersetzen(ausland.Zeilen[i]));

@@ -323,8 +323,8 @@ std::shared_ptr<const TLaenderwerte> LaenderUebersetzen(const TAusland& ausland)
 }
 
 void DatenbestandUebersetzen(TDatenbestand& daten) {
-    for (TAnbieter* liste : {static_cast<TAnbieter*>(&daten.Festnetz),
-                             static_cast<TAnbieter*>(&daten.Internet)})
+    for (TAnbieter* liste :
+         {static_cast<TAnbieter*>(&daten.Festnetz), static_cast<TAnbieter*>(&daten.Internet)})
         for (int i = 0; i < liste->Count(); ++i)
             liste->SetTarifwerte(i, TarifeUebersetzen(liste->Eintrag(i)));
     daten.Laender.Werte = LaenderUebersetzen(daten.Laender);

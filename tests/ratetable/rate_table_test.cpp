@@ -59,9 +59,13 @@ std::vector<std::string> Namen(const TTabelle& t) {
 // The cost column is FormatBetrag's three decimals, also where the amount lies at or near
 // half a thousandth and for amounts of many digits; equal texts sort as equal costs.
 TEST(Tabelle, CostTextsAreThoseOfFormatBetrag) {
-    const char* preise[] = {"0.0125",         "0.0124999999999", "0.0005",    "0.0015000000001",
-                            "123456.7895",    "999999.9995",     "12345678.9", "1e12",
-                            "0.1234",         "2.5",             "0.0004999", "7.0",        "0.0015",     "1.0005"};
+    const char* preise[] = {"0.0125",      "0.0124999999999",
+                            "0.0005",      "0.0015000000001",
+                            "123456.7895", "999999.9995",
+                            "12345678.9",  "1e12",
+                            "0.1234",      "2.5",
+                            "0.0004999",   "7.0",
+                            "0.0015",      "0.5005"};
     std::vector<TAnbieterDaten> anbieter;
     for (const char* preis : preise)
         anbieter.push_back(Festnetz(static_cast<int>(anbieter.size()) + 1, preis, "01011",
