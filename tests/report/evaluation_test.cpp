@@ -145,8 +145,8 @@ TEST(Auswerten, CountFollowsTheFirstHourWithResults) {
     });
     const TListe liste = Auswerten(drei, 5);
     EXPECT_EQ(Unter(liste, "%0").size(), 3u);
-    EXPECT_EQ(Unter(liste, "%12"),
-              (TListe{"000.001#D#01014#60#60", "000.002#E#01015#60#60", "000.010#A#01011#60#60"}));
+    EXPECT_EQ(Unter(liste, "%12"), (TListe{"000.001#D#01014#60#60", "000.002#E#01015#60#60",
+                                           "000.010#A#01011#60#60"}));
 
     // Hours without results keep the count: from 8 o'clock two of the three show.
     const TDaten spaet = Daten({
@@ -166,7 +166,8 @@ TEST(Auswerten, ForeignCallsOnACopyAndInternetCostsNothing) {
     d.Festnetz.SetAktiv(0, true);
     TParameter par = Minute(TarifindexFern);
     par.Land = 0; // Austria: provider 2 has its own line and Takt code "1#1"
-    const TListe liste = brisomat::Auswerten(d.Quelle(), par, 2, 5, TBerechnungsart::Ausland);
+    const TListe liste =
+        brisomat::Auswerten(d.Quelle(), par, 2, 5, TBerechnungsart::Ausland);
     // The line shows the zone's Takt, taken before the foreign cost changed the copy.
     EXPECT_EQ(Unter(liste, "%0"), (TListe{"000.090#Zwei#01012#60#60", "000.100#Eins#01011#60#60"}));
     EXPECT_EQ(d.Festnetz.Eintrag(1).AuslandTakt, "60#60");
@@ -211,15 +212,11 @@ TEST(ZeitraumAuswerten, DayTypesOfThePeriod) {
         par.Tag = tag;
         return ZeitraumAuswerten(d.Quelle(), par, TBerechnungsart::Inland, z, 5);
     };
-    EXPECT_EQ(zeitraum(TZeitraum::Jetzt, 0),
-              (TListe{"+Montag - Freitag", "%0", "000.510#A#01011#60#60"}));
-    EXPECT_EQ(zeitraum(TZeitraum::Jetzt, 1),
-              (TListe{"+Wochenende", "%0", "000.020#A#01011#60#60"}));
+    EXPECT_EQ(zeitraum(TZeitraum::Jetzt, 0), (TListe{"+Montag - Freitag", "%0", "000.510#A#01011#60#60"}));
+    EXPECT_EQ(zeitraum(TZeitraum::Jetzt, 1), (TListe{"+Wochenende", "%0", "000.020#A#01011#60#60"}));
     // Tag 2 stays 2: weekend prices, and the fee for even day types.
-    EXPECT_EQ(zeitraum(TZeitraum::Jetzt, 2),
-              (TListe{"+Wochenende", "%0", "000.520#A#01011#60#60"}));
-    EXPECT_EQ(zeitraum(TZeitraum::Wochenende, 0),
-              (TListe{"+Wochenende", "%0", "000.020#A#01011#60#60"}));
+    EXPECT_EQ(zeitraum(TZeitraum::Jetzt, 2), (TListe{"+Wochenende", "%0", "000.520#A#01011#60#60"}));
+    EXPECT_EQ(zeitraum(TZeitraum::Wochenende, 0), (TListe{"+Wochenende", "%0", "000.020#A#01011#60#60"}));
     EXPECT_EQ(zeitraum(TZeitraum::MontagFreitag, 1),
               (TListe{"+Montag - Freitag", "%0", "000.510#A#01011#60#60"}));
     EXPECT_EQ(zeitraum(TZeitraum::GanzeWoche, 1),
@@ -247,13 +244,9 @@ TEST(AuswertungErstellen, BlocksInTheirOrderAndTheForeignBlock) {
         if (zeile[0] == KennungBlock)
             bloecke.push_back(zeile);
     EXPECT_EQ(liste.front(), "1");
-    EXPECT_EQ(bloecke, (TListe{"*Ortsgespr\xE4"
-                               "ch (gleiche Vorwahl)",
-                               "*Nahbereich (<20 Km mit Vorwahl)",
-                               "*Ferngespr\xE4"
-                               "ch",
-                               "*Mobilfunk+3", "*Mobilfunk+4", "*Mobilfunk+5", "*Mobilfunk+6",
-                               "*Internet", "*Ausland#Japan"}));
+    EXPECT_EQ(bloecke, (TListe{"*Ortsgespr\xE4" "ch (gleiche Vorwahl)", "*Nahbereich (<20 Km mit Vorwahl)",
+                               "*Ferngespr\xE4" "ch", "*Mobilfunk+3", "*Mobilfunk+4", "*Mobilfunk+5",
+                               "*Mobilfunk+6", "*Internet", "*Ausland#Japan"}));
     // Japan is Welt 2: 0.40 a minute; the Takt is zone 0's.
     const TListe ende(liste.end() - 3, liste.end());
     EXPECT_EQ(ende, (TListe{"+Montag - Freitag", "%0", "000.400#A#01011#30#30"}));
@@ -378,10 +371,7 @@ TEST(Auswertungszeilen, TarifzeileLesenAndBereichsname) {
         {"Ausland#\xD6sterreich", "\xD6sterreich"},
         {"Ausland#A#B", "A#B"},
         {"Ausland", "Ausland"},
-        {"Ferngespr\xE4"
-         "ch",
-         "Ferngespr\xE4"
-         "ch"},
+        {"Ferngespr\xE4" "ch", "Ferngespr\xE4" "ch"},
         {"", ""},
     };
     for (const auto& [label, name] : namen)
@@ -394,9 +384,12 @@ TEST(Eingaben, DurationAndCountChecks) {
         int Sekunden;
         bool Erhoeht, Fehler;
     } dauern[] = {
-        {"0", "10", "1", 601, false, false}, {"1", "5", "30", 3930, false, false},
-        {"0", "0", "0", 601, true, false},   {"0", "", "1", 0, false, true},
-        {"0", "1x", "1", 0, false, true},    {"0", "-5", "1", 0, false, true},
+        {"0", "10", "1", 601, false, false},
+        {"1", "5", "30", 3930, false, false},
+        {"0", "0", "0", 601, true, false},
+        {"0", "", "1", 0, false, true},
+        {"0", "1x", "1", 0, false, true},
+        {"0", "-5", "1", 0, false, true},
     };
     for (const auto& d : dauern) {
         const TDauerPruefung p = DauerPruefen(d.Std, d.Min, d.Sek);
@@ -405,16 +398,15 @@ TEST(Eingaben, DurationAndCountChecks) {
         EXPECT_EQ(!p.Fehler.empty(), d.Fehler) << d.Min;
     }
     EXPECT_EQ(DauerPruefen("0", "1x", "1").Fehler,
-              "Die Gespr\xE4"
-              "chsdauer \"0:1x:1\" ist keine Angabe aus ganzen Zahlen.");
+              "Die Gespr\xE4" "chsdauer \"0:1x:1\" ist keine Angabe aus ganzen Zahlen.");
 
     const struct {
         const char* Text;
         int Zeilenzahl;
         const char* Anzahl;
     } anzahlen[] = {
-        {"12", 4, "4"}, {"9", 4, "9"},  {"04", 4, "04"}, {"", 4, "1"},
-        {"0", 4, "1"},  {"00", 4, "1"}, {"12", 0, "1"},  {"5", 0, "5"},
+        {"12", 4, "4"}, {"9", 4, "9"}, {"04", 4, "04"}, {"", 4, "1"},
+        {"0", 4, "1"},  {"00", 4, "1"}, {"12", 0, "1"}, {"5", 0, "5"},
     };
     for (const auto& a : anzahlen)
         EXPECT_EQ(AnzahlPruefen(a.Text, a.Zeilenzahl), a.Anzahl) << a.Text << " " << a.Zeilenzahl;

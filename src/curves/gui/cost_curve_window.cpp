@@ -1,7 +1,7 @@
 #include "curves/gui/cost_curve_window.hpp"
 
-#include "controls/named_widget.hpp"
 #include "controls/qt_text.hpp"
+#include "controls/named_widget.hpp"
 #include "curves/paint/chart_painter.hpp"
 #include "data/convert.hpp"
 #include "data/files.hpp"

@@ -1,7 +1,7 @@
 #include "report/gui/evaluation_dialog.hpp"
 
-#include "controls/named_widget.hpp"
 #include "controls/qt_text.hpp"
+#include "controls/named_widget.hpp"
 #include "data/convert.hpp"
 #include "data/version.hpp"
 #include "report/evaluation.hpp"

@@ -1,7 +1,7 @@
 #include "settings/gui/settings_dialog.hpp"
 
-#include "controls/named_widget.hpp"
 #include "controls/qt_text.hpp"
+#include "controls/named_widget.hpp"
 #include "settings/gui/router_dialog.hpp"
 
 #include <QGridLayout>
