@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <cstdint>
 #include <set>
 
 namespace brisomat {
@@ -29,11 +30,12 @@ QTableWidget* Tabelle(QWidget* eltern, const char* name, const QStringList& spal
     return t;
 }
 
-void Zeile(QTableWidget* t, int zeile, const std::vector<std::string>& texte) {
+// Numbers line up at the right: the columns from `ersteZahl` on, but `text`.
+void Zeile(QTableWidget* t, int zeile, const std::vector<std::string>& texte, std::size_t ersteZahl,
+           std::size_t text = SIZE_MAX) {
     for (std::size_t spalte = 0; spalte < texte.size(); ++spalte) {
         auto* zelle = new QTableWidgetItem(ZuQString(texte[spalte]));
-        // Numbers line up at the right.
-        if (spalte >= 3 && spalte != 5)
+        if (spalte >= ersteZahl && spalte != text)
             zelle->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
         t->setItem(zeile, static_cast<int>(spalte), zelle);
     }
@@ -141,7 +143,7 @@ void TAnrufprotokollFenster::Anzeigen() {
     for (std::size_t i = 0; i < Gezeigt.size(); ++i) {
         const TAnrufZeile z = AnrufZeile(Gezeigt[i], Buch);
         Zeile(sgAnrufe, static_cast<int>(i),
-              {z.Datum, z.Nummer, z.Anbieter, z.Dauer, z.Kosten, z.Guenstigste, z.Differenz});
+              {z.Datum, z.Nummer, z.Anbieter, z.Dauer, z.Kosten, z.Guenstigste, z.Differenz}, 3, 5);
     }
     sgAnrufe->resizeColumnsToContents();
     SummenAnzeigen();
@@ -161,7 +163,7 @@ void TAnrufprotokollFenster::SummenAnzeigen() {
                                         BetragText(s.Moeglich())};
     };
     for (std::size_t i = 0; i < summen.size(); ++i)
-        Zeile(sgSummen, static_cast<int>(i), texte(summen[i].Anbieter, summen[i]));
+        Zeile(sgSummen, static_cast<int>(i), texte(summen[i].Anbieter, summen[i]), 1);
     sgSummen->resizeColumnsToContents();
     const TSumme g = Gesamtsumme(summen);
     lblGesamt->setText(QStringLiteral("Summe: %1 Anrufe, %2, %3 €uro – gespart %4 €uro, "
