@@ -239,7 +239,9 @@ std::vector<TAnruf> TSqliteAnrufablage::Anrufe() const {
     return anrufe;
 }
 
-bool TSqliteAnrufablage::Eintragen(TAnruf& anruf, std::string& fehler) {
+// Runs `schritt` in a transaction on a writable log; a read-only log answers its note.
+bool TSqliteAnrufablage::Schreiben(std::string& fehler,
+                                   const std::function<bool(QSqlQuery&)>& schritt) {
     if (!Schreibbar) {
         fehler = HinweisText;
         return false;
@@ -247,6 +249,15 @@ bool TSqliteAnrufablage::Eintragen(TAnruf& anruf, std::string& fehler) {
     QSqlDatabase db = Datenbank(Verbindung);
     QSqlQuery abfrage(db);
     return InTransaktion(db, fehler, [&] {
+        if (schritt(abfrage))
+            return true;
+        fehler = Grund(abfrage.lastError());
+        return false;
+    });
+}
+
+bool TSqliteAnrufablage::Eintragen(TAnruf& anruf, std::string& fehler) {
+    return Schreiben(fehler, [&](QSqlQuery& abfrage) {
         abfrage.prepare(QStringLiteral("INSERT INTO anrufe (%1, amtsholung) VALUES (NULL, "
                                        "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
                             .arg(QLatin1String(Spalten)));
@@ -264,30 +275,20 @@ bool TSqliteAnrufablage::Eintragen(TAnruf& anruf, std::string& fehler) {
         abfrage.addBindValue(Text(anruf.Datenstand));
         abfrage.addBindValue(QString::fromLatin1(QuellenName(anruf.Quelle)));
         abfrage.addBindValue(Text(anruf.Amtsholung));
-        if (!abfrage.exec()) {
-            fehler = Grund(abfrage.lastError());
+        if (!abfrage.exec())
             return false;
-        }
         anruf.Id = abfrage.lastInsertId().toLongLong();
         return true;
     });
 }
 
 bool TSqliteAnrufablage::Loeschen(const std::vector<std::int64_t>& ids, std::string& fehler) {
-    if (!Schreibbar) {
-        fehler = HinweisText;
-        return false;
-    }
-    QSqlDatabase db = Datenbank(Verbindung);
-    QSqlQuery abfrage(db);
-    return InTransaktion(db, fehler, [&] {
+    return Schreiben(fehler, [&](QSqlQuery& abfrage) {
         abfrage.prepare(QStringLiteral("DELETE FROM anrufe WHERE id = ?"));
         for (std::int64_t id : ids) {
             abfrage.bindValue(0, QVariant::fromValue(id));
-            if (!abfrage.exec()) {
-                fehler = Grund(abfrage.lastError());
+            if (!abfrage.exec())
                 return false;
-            }
         }
         return true;
     });

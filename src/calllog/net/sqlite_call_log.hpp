@@ -8,7 +8,10 @@
 
 #include "calllog/call_log.hpp"
 
+#include <QSqlQuery>
 #include <QString>
+
+#include <functional>
 
 namespace brisomat {
 
@@ -35,6 +38,7 @@ private:
     void Oeffnen(bool nurLesen);
     bool SchemaPruefen();
     void NurLesen(const std::string& grund);
+    bool Schreiben(std::string& fehler, const std::function<bool(QSqlQuery&)>& schritt);
 
     std::string Pfad;
     QString Verbindung;
