@@ -499,6 +499,7 @@ void TForm1::FormClose() {
     Geschlossen = true;
     SekTimer->stop();
     Anrufsteuerung->Beenden();
+    OffeneGespraecheEintragen();
     EinstellungenSpeichern();
     // Only a book changed in this run is written: the file stays byte for byte otherwise.
     if (Adressbuch->Geaendert())
@@ -932,6 +933,12 @@ void TForm1::AnrufProtokollieren(const TAnrufAngaben& angaben) {
     TAnruf anruf = AnrufBewerten(angaben, Datenbestand, Vorwahlliste);
     if (const std::optional<std::string> meldung = Anrufprotokoll->Eintragen(anruf))
         Umgebung.Dialoge->Fehler(this, ZuQString(*meldung));
+}
+
+// A call whose end the user has not confirmed is kept without a duration.
+void TForm1::OffeneGespraecheEintragen() {
+    for (TDlgGespraechBeendet* dialog : findChildren<TDlgGespraechBeendet*>())
+        dialog->close();
 }
 
 void TForm1::mmiAnrufprotokollClick() {

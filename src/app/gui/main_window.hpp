@@ -162,6 +162,7 @@ private:
     void GespraechEndeFragen(const std::string& waehlstring, TAnrufQuelle quelle);
     void MonitorAnruf(const TMonitorEreignis& ereignis);
     void AnrufProtokollieren(const TAnrufAngaben& angaben);
+    void OffeneGespraecheEintragen();
     void mmiAnrufprotokollClick();
 
     TProgrammUmgebung Umgebung;

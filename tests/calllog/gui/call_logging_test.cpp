@@ -149,6 +149,14 @@ private slots:
         anruf = Protokoll()[1];
         QVERIFY(!anruf.Dauer && !anruf.Bewertet());
         QCOMPARE(anruf.Bewertungshinweis(), std::string(TextOhneDauer));
+
+        // A call still open when the program ends is kept without a duration.
+        QTRY_VERIFY(!fenster.findChild<QDialog*>(QStringLiteral("dlgGespraechBeendet")));
+        Waehlen(fenster);
+        QVERIFY(fenster.findChild<QDialog*>(QStringLiteral("dlgGespraechBeendet")));
+        fenster.close();
+        QCOMPARE(Protokoll().size(), std::size_t{3});
+        QVERIFY(!Protokoll()[2].Dauer);
     }
 };
 
