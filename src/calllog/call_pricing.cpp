@@ -31,29 +31,26 @@ bool NurZiffern(const std::string& text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// The provider whose network prefix is the longest one at the front; the line's own
-// carrier when none is; −1 when the data has no carrier either.
-int AnbieterAusVorwahl(const TFestnetzAnbieter& liste, const std::string& nummer) {
-    int bester = -1;
-    int traeger = -1;
-    std::size_t laenge = 0;
-    for (int i = 0; i < liste.Count(); ++i) {
-        const std::string& vorwahl = liste.Eintrag(i).Netzvorwahl;
-        if (vorwahl == OhneNetzvorwahl && traeger < 0)
-            traeger = i;
-        if (!vorwahl.empty() && vorwahl.size() > laenge && nummer.starts_with(vorwahl)) {
-            bester = i;
-            laenge = vorwahl.size();
-        }
-    }
-    return bester >= 0 ? bester : traeger;
-}
-
 int TraegerIndex(const TFestnetzAnbieter& liste) {
     for (int i = 0; i < liste.Count(); ++i)
         if (liste.Eintrag(i).Netzvorwahl == OhneNetzvorwahl)
             return i;
     return -1;
+}
+
+// The provider whose network prefix is the longest one at the front; the line's own
+// carrier when none is; −1 when the data has no carrier either.
+int AnbieterAusVorwahl(const TFestnetzAnbieter& liste, const std::string& nummer) {
+    int bester = -1;
+    std::size_t laenge = 0;
+    for (int i = 0; i < liste.Count(); ++i) {
+        const std::string& vorwahl = liste.Eintrag(i).Netzvorwahl;
+        if (!vorwahl.empty() && vorwahl.size() > laenge && nummer.starts_with(vorwahl)) {
+            bester = i;
+            laenge = vorwahl.size();
+        }
+    }
+    return bester >= 0 ? bester : TraegerIndex(liste);
 }
 
 // The longest known code at the front of a number that begins with 0.

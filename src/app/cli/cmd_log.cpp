@@ -177,12 +177,12 @@ int BefehlLog(TKontext& kontext, TArgumente& argumente) {
     o.Datei = argumente.Wert("--areacodes");
     o.Amtsholung = argumente.Wert("--outside-line");
     o.Quelle = argumente.Wert("--source");
-    const auto monat = argumente.Wert("--month");
+    const std::string monat = Monat(argumente);
     const auto ziel = argumente.Wert("-o");
     const std::vector<std::string> positionen = argumente.Positionen();
     const std::string was = positionen.size() == 1 ? positionen[0] : "";
     if (was == "add") {
-        if (monat || ziel)
+        if (!monat.empty() || ziel)
             throw TAufrufFehler("log add takes no --month and no -o");
         return Hinzufuegen(kontext, o);
     }
@@ -190,17 +190,15 @@ int BefehlLog(TKontext& kontext, TArgumente& argumente) {
         throw TAufrufFehler("log needs add, list or export");
     if (o.IrgendeineVonAdd())
         throw TAufrufFehler("the options of log add belong to log add");
-    if (monat && !MonatGueltig(*monat))
-        throw TAufrufFehler("--month needs YYYY-MM, not '" + *monat + "'");
     if (was == "list") {
         if (ziel)
             throw TAufrufFehler("log list takes no -o");
-        Auflisten(kontext, monat.value_or(""));
+        Auflisten(kontext, monat);
         return 0;
     }
     if (!ziel)
         throw TAufrufFehler("log export needs -o FILE");
-    Exportieren(kontext, monat.value_or(""), *ziel);
+    Exportieren(kontext, monat, *ziel);
     return 0;
 }
 
