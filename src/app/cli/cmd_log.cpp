@@ -18,6 +18,9 @@
 #include "calllog/net/sqlite_call_log.hpp"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #endif
 
@@ -45,6 +48,15 @@ std::string ProtokollPfad(const TKontext& kontext) {
 }
 
 #ifdef BRISOMAT_NETZ
+// The desktop program creates its configuration folder at start; on a fresh account the
+// first `log add` may come before it, so the default log's folder is made here. A folder
+// named with --log or --ini is the caller's to provide.
+void StandardOrdnerAnlegen(const TKontext& kontext, const std::string& pfad) {
+    if (kontext.Protokollpfad || kontext.IniGegeben())
+        return;
+    QDir().mkpath(QFileInfo(QFile::decodeName(QByteArray::fromStdString(pfad))).absolutePath());
+}
+
 // Qt SQL loads its SQLite driver as a plugin, which needs the application object.
 class TQtKern {
 public:
@@ -82,7 +94,9 @@ std::vector<TAnruf> ProtokollLesen(const TKontext& kontext) {
 void ProtokollEintragen(const TKontext& kontext, TAnruf& anruf) {
 #ifdef BRISOMAT_NETZ
     const TQtKern kern;
-    TSqliteAnrufablage ablage(ProtokollPfad(kontext));
+    const std::string pfad = ProtokollPfad(kontext);
+    StandardOrdnerAnlegen(kontext, pfad);
+    TSqliteAnrufablage ablage(pfad);
     if (!ablage.Hinweis().empty())
         throw TArbeitsFehler(ablage.Hinweis());
     std::string fehler;
