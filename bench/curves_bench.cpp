@@ -1,6 +1,7 @@
 // Who is cheapest over the call's length and by start time, for a thousand providers.
 #include "curves/break_even.hpp"
 #include "curves/hourly_cost.hpp"
+#include "tariff/compiled_tariff.hpp"
 
 #include <benchmark/benchmark.h>
 
@@ -39,6 +40,7 @@ const TDatenbestand& Daten() {
         for (int i = 1; i <= Anbieterzahl; ++i)
             anbieter.push_back(Anbieter(i));
         d.Festnetz = TFestnetzAnbieter(std::move(anbieter));
+        DatenbestandUebersetzen(d); // as loading the data does
         return d;
     }();
     return daten;

@@ -27,7 +27,7 @@ double EinzelKosten(const TDatenbestand& daten, const TAnbieterDaten& rec,
                                          : TarifindexAusBereich(anfrage.Tarifbereich);
     if (anfrage.Land >= 0) {
         par.Land = anfrage.Land;
-        TAnbieterDaten kopie = rec;
+        TAnbieterDaten kopie = AuslandKopie(rec);
         return KostenAusland(anfrage.Zeit, kopie, par, daten.Laender, daten.Festnetz.Count(), uhr);
     }
     if (anfrage.Stundenweise) {

@@ -41,6 +41,7 @@ struct TBlockTarif {
     int Raster = 1; // Werte.N as a block length
     int T = 0;      // the first stretch
     const TTarife* Zeile = nullptr;
+    const TZeilenwerte* Zahlen = nullptr; // the line's compiled numbers, when it has them
     int Stunde = 0;
     bool Werktag = false;
     bool Sonntag = false;
@@ -49,6 +50,12 @@ struct TBlockTarif {
 
     // The price per minute (or unit length) of the call's hour k, read when first needed.
     double Preis(std::size_t k) {
+        if (k < Preise.size())
+            return Preise[k];
+        return Nachlesen(k);
+    }
+
+    double Nachlesen(std::size_t k) {
         while (Preise.size() <= k) {
             if (!Preise.empty() && ++Stunde == StundenProTag) {
                 // After midnight the working-day table applies when tomorrow is one.
@@ -62,6 +69,13 @@ struct TBlockTarif {
     }
 
     double StundenPreis() const {
+        if (Zahlen) {
+            if (Werktag)
+                return Zahlen->Werktag.Preis(Stunde);
+            if (Sonntag && Zahlen->MitSonntag)
+                return Zahlen->Sonntag.Preis(Stunde);
+            return Zahlen->Wochenende.Preis(Stunde);
+        }
         if (Werktag)
             return Minutenpreis(Zeile->Werktag, Stunde);
         if (Sonntag && !Zeile->Sonntag.empty())
@@ -95,16 +109,33 @@ struct TBlockTarif {
     int LetzteSekunde(int rest) const { return F != N ? rest + F : rest; }
 };
 
+// Tariff line `index` of the record as compiled numbers; none when the record carries none.
+const TZeilenwerte* Uebersetzt(const TAnbieterDaten& rec, int index) {
+    const TTarifwerte* werte = rec.Tarifwerte.get();
+    if (!werte || werte->Zeilen.size() != rec.Tarife.size())
+        return nullptr;
+    return &werte->Zeilen.at(static_cast<std::size_t>(index));
+}
+
 // Only what can be derived safely: non-negative blocks, a first stretch within the hour.
 std::optional<TBlockTarif> BlockTarif(const TVerlaufsAnfrage& anfrage, const TAnbieterDaten& rec,
                                       int tarifindex, double grundkosten, const IUhr& uhr) {
     TBlockTarif b;
     b.Grundkosten = grundkosten;
     b.Zeile = &rec.Tarife.at(static_cast<std::size_t>(tarifindex));
-    const std::string& takt = b.Zeile->Takt;
-    b.F = Ganzzahl(FeldVor(takt, '#'));
-    b.N = rec.Netzvorwahl == NetzvorwahlZeittakt ? 0 : Ganzzahl(FeldNach(takt, '#'));
-    b.Werte = TaktWerte(takt);
+    b.Zahlen = Uebersetzt(rec, tarifindex);
+    if (b.Zahlen) {
+        // The numbers the texts give, read in the same order, failing alike.
+        const TTakt& takt = b.Zahlen->Takt;
+        b.F = static_cast<int>(takt.FGanz());
+        b.N = rec.Netzvorwahl == NetzvorwahlZeittakt ? 0 : static_cast<int>(takt.NGanz());
+        b.Werte = {takt.F(), takt.N()};
+    } else {
+        const std::string& takt = b.Zeile->Takt;
+        b.F = Ganzzahl(FeldVor(takt, '#'));
+        b.N = rec.Netzvorwahl == NetzvorwahlZeittakt ? 0 : Ganzzahl(FeldNach(takt, '#'));
+        b.Werte = TaktWerte(takt);
+    }
     const double raster = std::nearbyint(b.Werte.N);
     if (b.F < 0 || b.N < 0 || !(raster >= 0 && raster <= SekundenProStunde))
         return std::nullopt;
@@ -122,9 +153,12 @@ std::optional<TBlockTarif> BlockTarif(const TVerlaufsAnfrage& anfrage, const TAn
 // The cost of every second, stretch by stretch: up to T seconds in the start hour, then
 // each hour k from T + (k − 1) × 3600 on, whose earlier hours are charged in full. The sums
 // are formed in the cost function's order, so the amounts are the same to the last bit.
-std::vector<double> BlockVerlauf(TBlockTarif& b, int maxSekunden) {
-    std::vector<double> kosten(static_cast<std::size_t>(maxSekunden) + 1);
-    kosten[0] = b.Grundkosten;
+// Each run of seconds of one amount is passed through `umrechnen` once.
+template <class T, class F>
+std::vector<T> BlockVerlauf(TBlockTarif& b, int maxSekunden, F umrechnen) {
+    std::vector<T> kosten;
+    kosten.reserve(static_cast<std::size_t>(maxSekunden) + 1);
+    kosten.push_back(umrechnen(b.Grundkosten));
     double vorher = b.Grundkosten; // the hours before hour k, in full
     std::size_t k = 0;
     int anfang = 0; // the seconds charged before hour k
@@ -142,7 +176,11 @@ std::vector<double> BlockVerlauf(TBlockTarif& b, int maxSekunden) {
             }
             betrag = vorher + b.Strecke(rest - anfang, b.Preis(k));
         }
-        std::fill(kosten.begin() + d, kosten.begin() + bis + 1, betrag);
+        const T wert = umrechnen(betrag);
+        if (bis == d)
+            kosten.push_back(wert);
+        else
+            kosten.insert(kosten.end(), static_cast<std::size_t>(bis - d + 1), wert);
         d = bis + 1;
     }
     return kosten;
@@ -165,12 +203,10 @@ int Tarifindex(const TVerlaufsAnfrage& anfrage) {
     return anfrage.Land >= 0 ? TarifindexFern : TarifindexAusBereich(anfrage.Tarifbereich);
 }
 
-} // namespace
-
-std::optional<std::vector<double>> AbgeleiteterVerlauf(const TVerlaufsAnfrage& anfrage,
-                                                       const TAnbieterDaten& rec, int maxSekunden,
-                                                       const TDatenbestand& daten,
-                                                       const IUhr& uhr) {
+template <class T, class F>
+std::optional<std::vector<T>> Ableiten(const TVerlaufsAnfrage& anfrage, const TAnbieterDaten& rec,
+                                       int maxSekunden, const TDatenbestand& daten, const IUhr& uhr,
+                                       F umrechnen) {
     if (anfrage.Land >= 0)
         return std::nullopt;
     // The call of no length raises what the fee and the first block raise.
@@ -179,30 +215,34 @@ std::optional<std::vector<double>> AbgeleiteterVerlauf(const TVerlaufsAnfrage& a
     if (!b)
         return std::nullopt;
     try {
-        return BlockVerlauf(*b, maxSekunden);
+        return BlockVerlauf<T>(*b, maxSekunden, umrechnen);
     } catch (const EConvertError&) {
         // Priced one by one, the failing second raises the cost function's own error.
         return std::nullopt;
     }
 }
 
-namespace {
-
-std::vector<double> Verlauf(const TVerlaufsAnfrage& anfrage, const TAnbieterDaten& rec,
-                            int maxSekunden, const TDatenbestand& daten, const IUhr& uhr) {
-    std::optional<std::vector<double>> kosten =
-        AbgeleiteterVerlauf(anfrage, rec, maxSekunden, daten, uhr);
-    // The longest call, priced by the cost function, vouches for the derivation.
-    if (kosten && Mikrobetrag(kosten->back()) ==
-                      Mikrobetrag(VerlaufKosten(anfrage, rec, maxSekunden, daten, uhr)))
-        return std::move(*kosten);
-    return EinzelnGepreist(anfrage, rec, maxSekunden, daten, uhr);
-}
-
 } // namespace
 
-std::int64_t Mikrobetrag(double euro) {
-    // Far from a half millionth, rounding the product is what FormatBetrag's digits give.
+std::optional<std::vector<double>> AbgeleiteterVerlauf(const TVerlaufsAnfrage& anfrage,
+                                                       const TAnbieterDaten& rec, int maxSekunden,
+                                                       const TDatenbestand& daten,
+                                                       const IUhr& uhr) {
+    return Ableiten<double>(anfrage, rec, maxSekunden, daten, uhr,
+                            [](double betrag) { return betrag; });
+}
+
+namespace {
+
+// Near a half millionth, or beyond the range the product keeps exact: FormatBetrag decides.
+std::int64_t MikrobetragAusText(double euro) {
+    std::string text = FormatBetrag(euro, Stellen);
+    text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+    return StrToInt64(text);
+}
+
+// Far from a half millionth, rounding the product is what FormatBetrag's digits give.
+inline std::int64_t MikrobetragSchnell(double euro) {
     const double x = euro * MikroJeEuro;
     if (x > -SchnellGrenze && x < SchnellGrenze) {
         const double betrag = x < 0 ? -x : x;
@@ -213,9 +253,13 @@ std::int64_t Mikrobetrag(double euro) {
             return x < 0 ? -gerundet : gerundet;
         }
     }
-    std::string text = FormatBetrag(euro, Stellen);
-    text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
-    return StrToInt64(text);
+    return MikrobetragAusText(euro);
+}
+
+} // namespace
+
+std::int64_t Mikrobetrag(double euro) {
+    return MikrobetragSchnell(euro);
 }
 
 std::string MikroText(std::int64_t mikro) {
@@ -241,7 +285,14 @@ double VerlaufKosten(const TVerlaufsAnfrage& anfrage, const TAnbieterDaten& rec,
 std::vector<std::int64_t> KostenJeSekunde(const TVerlaufsAnfrage& anfrage,
                                           const TAnbieterDaten& rec, int maxSekunden,
                                           const TDatenbestand& daten, const IUhr& uhr) {
-    const std::vector<double> kosten = Verlauf(anfrage, rec, maxSekunden, daten, uhr);
+    std::optional<std::vector<std::int64_t>> abgeleitet =
+        Ableiten<std::int64_t>(anfrage, rec, maxSekunden, daten, uhr,
+                               [](double betrag) { return MikrobetragSchnell(betrag); });
+    // The longest call, priced by the cost function, vouches for the derivation.
+    if (abgeleitet &&
+        abgeleitet->back() == Mikrobetrag(VerlaufKosten(anfrage, rec, maxSekunden, daten, uhr)))
+        return std::move(*abgeleitet);
+    const std::vector<double> kosten = EinzelnGepreist(anfrage, rec, maxSekunden, daten, uhr);
     std::vector<std::int64_t> mikro(kosten.size());
     double letzte = std::nan("");
     for (std::size_t d = 0; d < kosten.size(); ++d) {

@@ -26,17 +26,21 @@ TUhrzeitVerlauf KostenNachUhrzeit(const TVerlaufsAnfrage& anfrage, const std::ve
                                   const IUhr& uhr) {
     TUhrzeitVerlauf verlauf;
     const TAnbieter& liste = daten.Liste(anfrage.Internet);
+    // Each start time as the cost reads it, once for all providers.
+    std::vector<TVerlaufsAnfrage> starts;
+    for (int minute = 0; minute < MinutenProTag; minute += schritt) {
+        starts.push_back(anfrage);
+        starts.back().Zeit = StartZeit(minute);
+    }
     // Per provider first, so one that fails anywhere is left out as a whole.
     std::vector<std::vector<std::int64_t>> spalten;
     for (int i : anbieter) {
-        TVerlaufsAnfrage a = anfrage;
+        const TAnbieterDaten& rec = liste.Eintrag(i);
         std::vector<std::int64_t> spalte;
+        spalte.reserve(starts.size());
         try {
-            for (int minute = 0; minute < MinutenProTag; minute += schritt) {
-                a.Zeit = StartZeit(minute);
-                spalte.push_back(
-                    Mikrobetrag(VerlaufKosten(a, liste.Eintrag(i), dauer, daten, uhr)));
-            }
+            for (const TVerlaufsAnfrage& a : starts)
+                spalte.push_back(Mikrobetrag(VerlaufKosten(a, rec, dauer, daten, uhr)));
         } catch (const EConvertError& e) {
             verlauf.Fehler.push_back(Preisfehler(liste.Eintrag(i), e.what()));
             continue;

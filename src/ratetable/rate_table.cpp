@@ -14,6 +14,51 @@ namespace brisomat {
 namespace {
 
 constexpr int KostenStellen = 3;
+constexpr double TausendstelJeEuro = 1000;
+// Below this the product × 1000 keeps far more than the digits that decide the rounding.
+constexpr double SchnellGrenze = 1e9;
+// A product this near a half may round otherwise in FormatBetrag's 15 digits.
+constexpr double HalbNaehe = 1e-4;
+
+// A positive cost as FormatBetrag writes it with three decimals, and the text read back. Far
+// from a half thousandth, rounding the product × 1000 is what FormatBetrag's 15 significant
+// digits give, and the text need not be read: thousandths / 1000 is the number it reads as.
+struct TKostenText {
+    std::string Text;
+    double Betrag;
+};
+
+TKostenText KostenText(double kosten) {
+    const double x = kosten * TausendstelJeEuro;
+    if (x > 0 && x < SchnellGrenze) {
+        const auto ganz = static_cast<std::int64_t>(x);
+        const double bruch = x - static_cast<double>(ganz);
+        if (bruch < 0.5 - HalbNaehe || bruch > 0.5 + HalbNaehe) {
+            const std::int64_t tausendstel = ganz + (bruch > 0.5 ? 1 : 0);
+            std::string bruchteil = std::to_string(tausendstel % 1000);
+            bruchteil.insert(0, 3 - bruchteil.size(), '0');
+            return {std::to_string(tausendstel / 1000) + "." + bruchteil,
+                    static_cast<double>(tausendstel) / TausendstelJeEuro};
+        }
+    }
+    std::string text = FormatBetrag(kosten, KostenStellen);
+    const double betrag = Dezimalzahl(text);
+    return {std::move(text), betrag};
+}
+
+// The short Takt texts of one table, each code looked up once.
+class TKurzTakte {
+public:
+    const std::string& operator()(const std::string& takt) {
+        for (const auto& [code, kurz] : Texte)
+            if (code == takt)
+                return kurz;
+        return Texte.emplace_back(takt, TaktText(takt, false)).second;
+    }
+
+private:
+    std::vector<std::pair<std::string, std::string>> Texte;
+};
 
 struct TSortierZeile {
     double Betrag;     // the cost text read back: equal when equal to three decimals
@@ -83,6 +128,7 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
     }
     std::vector<TSortierZeile> schluessel;
     std::vector<TTabellenZeile> zeilen;
+    TKurzTakte kurzTakte;
     for (int i = 0; i < liste.Count(); ++i) {
         if (!liste.IsAktiv(i))
             continue;
@@ -92,25 +138,26 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
             std::string takt;
             if (ausland) {
                 // The foreign cost leaves the country's Takt code in its own copy.
-                TAnbieterDaten kopie = liste.GetDaten(i);
+                TAnbieterDaten kopie = AuslandKopie(rec);
                 kosten =
                     KostenAusland(zeit, kopie, par, daten.Laender, daten.Festnetz.Count(), uhr);
-                takt = TaktSpalte(kopie.Netzvorwahl, kopie.AuslandTakt, par.Taktung);
+                takt = TaktSpalteKurz(kopie.Netzvorwahl, kurzTakte(kopie.AuslandTakt), par.Taktung);
             } else if (internet) {
                 par.Tarifindex = 0;
                 kosten = KostenInland(zeit, par, rec, uhr);
                 takt = TaktText(rec.Tarife.at(0).Takt, true);
             } else {
                 kosten = KostenInland(zeit, par, rec, uhr);
-                takt = TaktSpalte(rec.Netzvorwahl,
-                                  rec.Tarife.at(static_cast<std::size_t>(par.Tarifindex)).Takt,
-                                  par.Taktung);
+                takt = TaktSpalteKurz(
+                    rec.Netzvorwahl,
+                    kurzTakte(rec.Tarife.at(static_cast<std::size_t>(par.Tarifindex)).Takt),
+                    par.Taktung);
             }
-            std::string text = FormatBetrag(kosten, KostenStellen);
             if (kosten > 0) {
-                schluessel.push_back({Dezimalzahl(text), i, zeilen.size()});
+                TKostenText text = KostenText(kosten);
+                schluessel.push_back({text.Betrag, i, zeilen.size()});
                 zeilen.push_back({internet ? AnzeigeName(rec) : rec.Name.str(), std::move(takt),
-                                  std::move(text), internet, i});
+                                  std::move(text.Text), internet, i});
             }
         } catch (const EConvertError& e) {
             tabelle.Fehler.push_back(std::string(EConvertError::ClassName) + " bei " + rec.Name +
@@ -122,9 +169,12 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
 }
 
 std::string TaktSpalte(const std::string& netzvorwahl, const std::string& takt, bool taktung) {
+    return TaktSpalteKurz(netzvorwahl, taktung ? TaktText(takt, false) : std::string(), taktung);
+}
+
+std::string TaktSpalteKurz(const std::string& netzvorwahl, const std::string& kurz, bool taktung) {
     if (!taktung)
         return netzvorwahl;
-    const std::string kurz = TaktText(takt, false);
     // The short form's leading blanks line codes up behind a five-character prefix.
     switch (netzvorwahl.size()) {
     case 6:
@@ -173,8 +223,7 @@ TZeilenFarbe ZeilenFarbe(int zeile, const std::vector<TTabellenZeile>& zeilen, b
     return zeile <= 3 ? TZeilenFarbe::Limone : TZeilenFarbe::Gelb;
 }
 
-std::vector<std::size_t> SpaltenReihenfolge(const std::vector<TTabellenZeile>& zeilen,
-                                            int spalte) {
+std::vector<std::size_t> SpaltenReihenfolge(const std::vector<TTabellenZeile>& zeilen, int spalte) {
     const auto text = [&](std::size_t i) -> const std::string& {
         const TTabellenZeile& z = zeilen[i];
         return spalte == 0 ? z.Name : spalte == 1 ? z.Takt : z.Kosten;

@@ -52,6 +52,8 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
 // "prefix" + short increment text, lined up by the prefix's length; the prefix alone
 // when increments are not shown.
 std::string TaktSpalte(const std::string& netzvorwahl, const std::string& takt, bool taktung);
+// The same from the increment's short text (TaktText of the code).
+std::string TaktSpalteKurz(const std::string& netzvorwahl, const std::string& kurz, bool taktung);
 // The dial prefix of a row: its Takt column before the first "-", trimmed.
 std::string Waehlvorwahl(const std::string& taktSpalte);
 // Task bar text: the program name, or the cheapest row's prefix and cost.

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <exception>
 
 namespace brisomat {
 namespace {
@@ -84,7 +86,8 @@ std::vector<TKandidat> Zeilen(std::vector<TKosten>::const_iterator von,
 
 // The first `gesucht` distinct lines in order. False when fewer were found or duplicates
 // took places on the way: lines not given might then belong among them.
-bool Ordnen(std::vector<TKandidat>& zeilen, std::size_t gesucht, std::vector<std::string>& ergebnis) {
+bool Ordnen(std::vector<TKandidat>& zeilen, std::size_t gesucht,
+            std::vector<std::string>& ergebnis) {
     std::sort(zeilen.begin(), zeilen.end(), Vor);
     bool doppelt = false;
     for (const TKandidat& z : zeilen) {
@@ -111,8 +114,7 @@ bool FesteBreite(const std::vector<TKosten>& kosten) {
 // cost more than a rounding step above the grenze-th cheapest cannot sort before it.
 std::vector<std::string> ErsteZeilen(std::vector<TKosten> kosten, const TEndungen& endungen,
                                      int grenze) {
-    const std::size_t gesucht =
-        grenze > 0 ? static_cast<std::size_t>(grenze) : kosten.size();
+    const std::size_t gesucht = grenze > 0 ? static_cast<std::size_t>(grenze) : kosten.size();
     std::vector<std::string> ergebnis;
     if (gesucht < kosten.size() && FesteBreite(kosten)) {
         const auto nachBetrag = [](const TKosten& a, const TKosten& b) {
@@ -144,67 +146,112 @@ TEndungen Endungen(const TFestnetzAnbieter& liste, int anbieterzahl, int tarifin
     TEndungen endungen(static_cast<std::size_t>(anbieterzahl));
     for (int i = 0; i < anbieterzahl; ++i) {
         const TAnbieterDaten& rec = liste.Eintrag(i);
-        if (rec.Aktiv)
-            endungen[static_cast<std::size_t>(i)] =
-                "#" + rec.Name + "#" + rec.Netzvorwahl + "#" + TaktDerZone(rec, tarifindex);
+        if (!rec.Aktiv)
+            continue;
+        const std::string& takt = TaktDerZone(rec, tarifindex);
+        std::string& endung = endungen[static_cast<std::size_t>(i)];
+        endung.reserve(3 + rec.Name.size() + rec.Netzvorwahl.size() + takt.size());
+        endung.append(1, '#').append(rec.Name.str()).append(1, '#');
+        endung.append(rec.Netzvorwahl.str()).append(1, '#').append(takt);
     }
     return endungen;
 }
 
-// What the foreign cost reads of a provider record: its number and AuslandTakt, and their
-// compiled numbers. The rest of the record (notes, tariff texts) stays uncopied.
-TAnbieterDaten AuslandKopie(const TAnbieterDaten& rec) {
-    TAnbieterDaten kopie;
-    kopie.Nummer = rec.Nummer;
-    kopie.AuslandTakt = rec.AuslandTakt;
-    kopie.Tarifwerte = rec.Tarifwerte;
-    return kopie;
+// The hours in which a provider's cost may differ from the hour before (bit h).
+std::uint32_t EigeneWechsel(const TAuswertungsDaten& daten, const TAnbieterDaten& rec,
+                            const TParameter& par, TBerechnungsart art) {
+    return art == TBerechnungsart::Ausland
+               ? StundenwechselAusland(rec, par, daten.Laender, daten.Festnetz.Count())
+               : StundenwechselStunde(rec, par);
 }
 
-// The hour's costs of the selected providers. A cost of exactly 0 means no offer.
+// The costs of the selected providers, by hour: each provider priced at hour 0 and at the
+// hours its own price changes, the hours between keeping its cost. `Wechsel` holds every
+// hour in which some cost may change.
+struct TStundenkosten {
+    struct TAnbieterkosten {
+        int Anbieter;
+        std::uint32_t Stunden;  // the hours priced, bit h; bit 0 always
+        std::size_t Erster = 0; // the hour 0 cost's place in `Betraege`
+    };
+    std::vector<TAnbieterkosten> Anbieter;
+    std::vector<double> Betraege; // the priced hours of each provider in turn
+    std::uint32_t Wechsel = 0;
+
+    // The costs of one hour; a cost of exactly 0 means no offer. A provider costs what it
+    // cost in the last hour priced.
+    std::vector<TKosten> Stunde(int h) const {
+        const std::uint32_t bis = (2U << h) - 1;
+        std::vector<TKosten> kosten;
+        kosten.reserve(Anbieter.size());
+        for (const TAnbieterkosten& a : Anbieter) {
+            const auto gepreist = static_cast<std::size_t>(std::popcount(a.Stunden & bis));
+            if (const double betrag = Betraege[a.Erster + gepreist - 1]; betrag != 0)
+                kosten.push_back({betrag, a.Anbieter});
+        }
+        return kosten;
+    }
+};
+
+// The first failure in the order hour by hour, provider by provider, in which the hours
+// are priced: that is the one raised.
+struct TErsterFehler {
+    int Stunde = StundenProTag;
+    std::exception_ptr Fehler;
+
+    void Merken(int stunde) {
+        if (stunde < Stunde) {
+            Stunde = stunde;
+            Fehler = std::current_exception();
+        }
+    }
+};
+
 // The hourly cost only reads the record; the foreign cost changes its record, so it gets a
 // copy of its own whose AuslandTakt is reset to the list's before every call.
-std::vector<TKosten> StundeBerechnen(const TAuswertungsDaten& daten, const TParameter& par,
-                                     int anbieterzahl, TBerechnungsart art,
-                                     std::vector<TAnbieterDaten>& kopien) {
-    std::vector<TKosten> kosten;
+TStundenkosten StundenBerechnen(const TAuswertungsDaten& daten, TParameter par, int anbieterzahl,
+                                TBerechnungsart art) {
+    TStundenkosten ergebnis;
     if (art == TBerechnungsart::Internet)
-        return kosten;
-    const std::string zeit = std::to_string(par.Stunde) + ":00:00";
+        return ergebnis;
+    TAnbieterDaten kopie;
+    std::array<std::string, StundenProTag> zeiten;
+    if (art == TBerechnungsart::Ausland)
+        for (int h = 0; h < StundenProTag; ++h)
+            zeiten[static_cast<std::size_t>(h)] = std::to_string(h) + ":00:00";
+    TErsterFehler erster;
     for (int i = 0; i < anbieterzahl; ++i) {
         const TAnbieterDaten& rec = daten.Festnetz.Eintrag(i);
         if (!rec.Aktiv)
             continue;
-        double betrag = 0;
-        if (art == TBerechnungsart::Inland) {
-            betrag = KostenStunde(rec, par);
-        } else {
-            TAnbieterDaten& kopie = kopien[static_cast<std::size_t>(i)];
-            kopie.AuslandTakt = rec.AuslandTakt;
-            betrag = KostenAusland(zeit, kopie, par, daten.Laender, daten.Festnetz.Count(),
-                                   daten.Uhr);
+        const std::uint32_t wechsel = EigeneWechsel(daten, rec, par, art);
+        ergebnis.Wechsel |= wechsel;
+        if (art == TBerechnungsart::Ausland)
+            kopie = AuslandKopie(rec);
+        const std::uint32_t stunden = wechsel | 1U;
+        ergebnis.Anbieter.push_back({i, stunden, ergebnis.Betraege.size()});
+        for (int h = 0; h < StundenProTag; ++h) {
+            if (!((stunden >> h) & 1U))
+                continue;
+            par.Stunde = h;
+            try {
+                if (art == TBerechnungsart::Inland) {
+                    ergebnis.Betraege.push_back(KostenStunde(rec, par));
+                } else {
+                    kopie.AuslandTakt = rec.AuslandTakt;
+                    ergebnis.Betraege.push_back(KostenAusland(zeiten[static_cast<std::size_t>(h)],
+                                                              kopie, par, daten.Laender,
+                                                              daten.Festnetz.Count(), daten.Uhr));
+                }
+            } catch (...) {
+                erster.Merken(h);
+                break;
+            }
         }
-        if (betrag != 0)
-            kosten.push_back({betrag, i});
     }
-    return kosten;
-}
-
-// The hours whose costs may differ from the hour before: those of the hourly costs of the
-// selected providers. The foreign cost follows a call into later hours: every hour.
-std::uint32_t Stundenwechsel(const TFestnetzAnbieter& liste, TParameter par, int anbieterzahl,
-                             TBerechnungsart art) {
-    if (art == TBerechnungsart::Internet)
-        return 0;
-    if (art == TBerechnungsart::Ausland)
-        return ~0U;
-    std::uint32_t wechsel = 0;
-    for (int i = 0; i < anbieterzahl; ++i) {
-        const TAnbieterDaten& rec = liste.Eintrag(i);
-        if (rec.Aktiv)
-            wechsel |= StundenwechselStunde(rec, par);
-    }
-    return wechsel;
+    if (erster.Fehler)
+        std::rethrow_exception(erster.Fehler);
+    return ergebnis;
 }
 
 // The hour folds into the last written one when its first lines, as many as the count, the
@@ -229,27 +276,20 @@ bool Leer(const std::string& text) {
 
 } // namespace
 
-TAuswertungsliste Auswerten(const TAuswertungsDaten& daten, TParameter par, int anbieterzahl,
-                            int anzahl, TBerechnungsart art) {
-    anbieterzahl = std::clamp(anbieterzahl, 0, daten.Festnetz.Count());
-    const TEndungen endungen = art == TBerechnungsart::Internet
-                                   ? TEndungen{}
-                                   : Endungen(daten.Festnetz, anbieterzahl, par.Tarifindex);
-    // One copy per provider for the whole block.
-    std::vector<TAnbieterDaten> kopien;
-    if (art == TBerechnungsart::Ausland)
-        for (int i = 0; i < anbieterzahl; ++i)
-            kopien.push_back(AuslandKopie(daten.Festnetz.Eintrag(i)));
-    const std::uint32_t wechsel = Stundenwechsel(daten.Festnetz, par, anbieterzahl, art);
+namespace {
+
+// The lines of the selected providers among the first `anbieterzahl` for the day type.
+TAuswertungsliste StundenAuswerten(const TAuswertungsDaten& daten, const TParameter& par,
+                                   int anbieterzahl, int anzahl, TBerechnungsart art,
+                                   const TEndungen& endungen) {
+    const TStundenkosten kosten = StundenBerechnen(daten, par, anbieterzahl, art);
     TAuswertungsliste ergebnis;
     std::vector<std::string> bezug;
     std::vector<std::string> stunde;
     for (int h = 0; h < StundenProTag; ++h) {
-        par.Stunde = h;
         // An hour in which no provider's price changes ranks as the hour before it.
-        if (h == 0 || ((wechsel >> h) & 1U))
-            stunde = ErsteZeilen(StundeBerechnen(daten, par, anbieterzahl, art, kopien), endungen,
-                                 anzahl);
+        if (h == 0 || ((kosten.Wechsel >> h) & 1U))
+            stunde = ErsteZeilen(kosten.Stunde(h), endungen, anzahl);
         if (h > 0 && StundeFaellt(stunde, bezug, anzahl))
             continue;
         bezug = stunde;
@@ -263,30 +303,56 @@ TAuswertungsliste Auswerten(const TAuswertungsDaten& daten, TParameter par, int 
     return ergebnis;
 }
 
+TEndungen BlockEndungen(const TAuswertungsDaten& daten, const TParameter& par, int anbieterzahl,
+                        TBerechnungsart art) {
+    return art == TBerechnungsart::Internet
+               ? TEndungen{}
+               : Endungen(daten.Festnetz, anbieterzahl, par.Tarifindex);
+}
+
+} // namespace
+
+TAuswertungsliste Auswerten(const TAuswertungsDaten& daten, TParameter par, int anbieterzahl,
+                            int anzahl, TBerechnungsart art) {
+    anbieterzahl = std::clamp(anbieterzahl, 0, daten.Festnetz.Count());
+    return StundenAuswerten(daten, par, anbieterzahl, anzahl, art,
+                            BlockEndungen(daten, par, anbieterzahl, art));
+}
+
 TAuswertungsliste ZeitraumAuswerten(const TAuswertungsDaten& daten, TParameter par,
                                     TBerechnungsart art, TZeitraum zeitraum, int anzahl) {
     const int anbieterzahl = daten.Festnetz.Count();
     TAuswertungsliste liste;
-    const auto tagesart = [&](int tag) {
+    // The line endings are the same for both day types.
+    const TEndungen endungen = BlockEndungen(daten, par, anbieterzahl, art);
+    const auto stunden = [&](int tag) {
         par.Tag = tag;
+        return StundenAuswerten(daten, par, anbieterzahl, anzahl, art, endungen);
+    };
+    const auto tagesart = [&](int tag, const TAuswertungsliste& teil) {
         liste.push_back(tag != TagWerktag ? TagesartWochenende : TagesartWerktag);
-        Anhaengen(liste, Auswerten(daten, par, anbieterzahl, anzahl, art));
+        Anhaengen(liste, teil);
     };
     switch (zeitraum) {
     case TZeitraum::Jetzt:
-        tagesart(par.Tag);
+        tagesart(par.Tag, stunden(par.Tag));
         break;
     case TZeitraum::MontagFreitag:
-        tagesart(TagWerktag);
+        tagesart(TagWerktag, stunden(TagWerktag));
         break;
     case TZeitraum::Wochenende:
-        tagesart(TagWochenende);
+        tagesart(TagWochenende, stunden(TagWochenende));
         break;
-    case TZeitraum::GanzeWoche:
-        tagesart(TagWerktag);
+    case TZeitraum::GanzeWoche: {
+        const TAuswertungsliste werktage = stunden(TagWerktag);
+        tagesart(TagWerktag, werktage);
         liste.push_back(std::string(1, KennungBlock));
-        tagesart(TagWochenende);
+        // A foreign call costs the same on every day type: the weekend repeats the working
+        // days' hours.
+        tagesart(TagWochenende,
+                 art == TBerechnungsart::Ausland ? werktage : stunden(TagWochenende));
         break;
+    }
     }
     return liste;
 }
@@ -367,20 +433,24 @@ TDauerPruefung DauerPruefen(const std::string& stunden, const std::string& minut
                             const std::string& sekunden) {
     TDauerPruefung p;
     if (Leer(stunden) || Leer(minuten) || Leer(sekunden)) {
-        p.Fehler = "Die Gespr\xE4" "chsdauer ist unvollst\xE4ndig: Stunden, Minuten und "
+        p.Fehler = "Die Gespr\xE4"
+                   "chsdauer ist unvollst\xE4ndig: Stunden, Minuten und "
                    "Sekunden m\xFCssen angegeben sein.";
         return p;
     }
     try {
         p.Sekunden = DauerInSekunden(stunden, minuten, sekunden);
     } catch (const EConvertError&) {
-        p.Fehler = "Die Gespr\xE4" "chsdauer \"" + stunden + ":" + minuten + ":" + sekunden +
+        p.Fehler = "Die Gespr\xE4"
+                   "chsdauer \"" +
+                   stunden + ":" + minuten + ":" + sekunden +
                    "\" ist keine Angabe aus ganzen Zahlen.";
         return p;
     }
     if (p.Sekunden < 0) {
         p.Sekunden = 0;
-        p.Fehler = "Die Gespr\xE4" "chsdauer darf nicht negativ sein.";
+        p.Fehler = "Die Gespr\xE4"
+                   "chsdauer darf nicht negativ sein.";
         return p;
     }
     if (p.Sekunden == 0) {

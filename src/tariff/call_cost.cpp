@@ -24,10 +24,14 @@ constexpr std::uint32_t AlleStunden = (1U << StundenProTag) - 1;
 constexpr std::array<std::string_view, 6> Weltzonen{"Euro 1", "Euro 2", "Welt 1",
                                                     "Welt 2", "Welt 3", "Welt 4"};
 
+[[noreturn]] void FehltMelden(const char* was, std::int64_t index) {
+    throw EConvertError(std::string(was) + " " + std::to_string(index) + " does not exist");
+}
+
 template <class T>
-const T& Eintrag(const std::vector<T>& liste, std::int64_t index, const std::string& was) {
-    if (index < 0 || index >= static_cast<std::int64_t>(liste.size()))
-        throw EConvertError(was + " " + std::to_string(index) + " does not exist");
+const T& Eintrag(const std::vector<T>& liste, std::int64_t index, const char* was) {
+    if (index < 0 || index >= static_cast<std::int64_t>(liste.size())) [[unlikely]]
+        FehltMelden(was, index);
     return liste[static_cast<std::size_t>(index)];
 }
 
@@ -60,12 +64,21 @@ const TZeilenwerte& Zeilenwerte(const TAnbieterDaten& rec, int index,
     return *gelesen;
 }
 
+[[noreturn]] void SekundenMelden(std::int64_t sekunden) {
+    throw EConvertError(std::to_string(sekunden) + " seconds are out of range");
+}
+
 // AufVielfaches for the seconds of a call; a result beyond the integer range is no call.
-int AufTakt(std::int64_t sekunden, int schritt) {
+// A step of 1 or less leaves the seconds as they are, without dividing.
+inline int AufTakt(std::int64_t sekunden, int schritt) {
     const std::int64_t grenze = std::numeric_limits<int>::max() - std::max(schritt, 0);
-    if (sekunden > grenze || sekunden < std::numeric_limits<int>::min())
-        throw EConvertError(std::to_string(sekunden) + " seconds are out of range");
-    return AufVielfaches(static_cast<int>(sekunden), schritt);
+    if (sekunden > grenze || sekunden < std::numeric_limits<int>::min()) [[unlikely]]
+        SekundenMelden(sekunden);
+    const int wert = static_cast<int>(sekunden);
+    if (schritt <= 1)
+        return wert;
+    const int ueber = wert % schritt;
+    return ueber != 0 ? wert + (schritt - ueber) : wert;
 }
 
 // Started units of a time-unit tariff: whole units plus one for a begun unit.
@@ -77,39 +90,43 @@ double GestarteteEinheiten(int sekunden, double einheit) {
 
 // Block tariff: the seconds raised to a multiple of N (the block length), then to the
 // first block F as the least charge; s / 60 × price in this order.
-double Blockkosten(int sekunden, double f, double n, const TZahl& block, double preis) {
+inline double Blockkosten(int sekunden, double f, double n, int block, double preis) {
     double s = sekunden;
     if (n != 1)
-        s = AufTakt(sekunden, static_cast<int>(block()));
+        s = AufTakt(sekunden, block);
     if (f != 1 && s != 0 && f > s)
         s = f;
     return s / 60 * preis;
+}
+
+// The block length is read only when N is not 1.
+inline double Blockkosten(int sekunden, double f, double n, const TZahl& block, double preis) {
+    return Blockkosten(sekunden, f, n, n != 1 ? static_cast<int>(block()) : 0, preis);
 }
 
 // The first block of a call charged alone, as under the Takt code "F#F".
 double ErsterBlock(int f, double preis) {
     if (f == 0)
         return 0; // a time-unit code: no seconds, no units
-    const TZahl block{static_cast<double>(f), nullptr};
-    return Blockkosten(f, f, f, block, preis);
+    // F seconds on the F grid are F seconds, at least the first block.
+    const double sekunden = f != 1 ? AufTakt(f, f) : f;
+    return sekunden / 60 * preis;
 }
 
 // Which band string prices an hour: working days, else the Sunday table when the Sunday
 // flag is set and the line has one, else the weekend table.
 struct TTagesTabelle {
-    const TBand& WerktagBand;
-    const TBand& WochenendBand;
-    const TBand* SonntagBand; // null when the line has none
-    bool Werktag;
-    bool Sonntag;
+    const TBand* WerktagBand;
+    const TBand* SonstBand; // the Sunday or the weekend table, by the Sunday flag
+    const TBand* Band;      // the table of the call's current day
 
-    double Preis(int stunde) const {
-        if (Werktag)
-            return WerktagBand.Preis(stunde);
-        if (Sonntag && SonntagBand)
-            return SonntagBand->Preis(stunde);
-        return WochenendBand.Preis(stunde);
-    }
+    TTagesTabelle(const TBand& werktag, const TBand& wochenende, const TBand* sonntag,
+                  bool istWerktag, bool istSonntag)
+        : WerktagBand(&werktag), SonstBand(istSonntag && sonntag ? sonntag : &wochenende),
+          Band(istWerktag ? WerktagBand : SonstBand) {}
+
+    double Preis(int stunde) const { return Band->Preis(stunde); }
+    void Werktag(bool werktag) { Band = werktag ? WerktagBand : SonstBand; }
 };
 
 // Today's weekday, read from the clock when a rule first asks for it: only the Sunday
@@ -138,18 +155,21 @@ struct TUhrzeit {
 };
 
 TUhrzeit UhrzeitLesen(const std::string& zeit) {
-    const auto ziffer = [&](std::size_t i) { return zeit[i] >= '0' && zeit[i] <= '9'; };
-    const auto zahl = [&](std::size_t i) { return (zeit[i] - '0') * 10 + (zeit[i + 1] - '0'); };
     const std::size_t h = zeit.size() == 7 ? 1 : zeit.size() == 8 ? 2 : 0;
     if (h == 0 || zeit[h] != ':' || zeit[h + 3] != ':')
         return {};
-    for (const std::size_t i : {std::size_t{0}, h - 1, h + 1, h + 2, h + 4, h + 5})
-        if (!ziffer(i))
-            return {};
-    const int rest = SekundenProStunde - zahl(h + 4) - 60 * zahl(h + 1);
+    const auto ziffer = [&](std::size_t i) {
+        return static_cast<unsigned>(static_cast<unsigned char>(zeit[i]) - '0');
+    };
+    const unsigned h0 = ziffer(0), h1 = ziffer(h - 1), m0 = ziffer(h + 1), m1 = ziffer(h + 2),
+                   s0 = ziffer(h + 4), s1 = ziffer(h + 5);
+    if (h0 > 9 || h1 > 9 || m0 > 9 || m1 > 9 || s0 > 9 || s1 > 9)
+        return {};
+    const int rest =
+        SekundenProStunde - static_cast<int>(s0 * 10 + s1) - 60 * static_cast<int>(m0 * 10 + m1);
     if (rest < 1)
         return {}; // beyond the hour: RestSekunden says so
-    return {true, h == 1 ? zeit[0] - '0' : zahl(0), rest};
+    return {true, static_cast<int>(h == 1 ? h0 : h0 * 10 + h1), rest};
 }
 
 // The Takt code with its whole numbers F and N as the stretches are charged.
@@ -157,12 +177,21 @@ struct TGanzTakt {
     const TTakt& Takt;
     int F = 0;
     int N = 0;
+    const TZeilenkern* Kern = nullptr; // the line's numbers, when all of them were read
 };
 
-TGanzTakt TaktInland(const TTakt& takt, const std::string& netzvorwahl) {
+bool IstZeittakt(std::string_view netzvorwahl) {
+    return netzvorwahl == std::string_view(NetzvorwahlZeittakt);
+}
+
+TGanzTakt TaktInland(const TZeilenwerte& zeile, std::string_view netzvorwahl) {
     // The time-unit provider's N is never read: its code may be "0#0.12".
+    const TZeilenkern& kern = zeile.Kern;
+    if (kern.Lesbar)
+        return {zeile.Takt, kern.FGanz, IstZeittakt(netzvorwahl) ? 0 : kern.NGanz, &kern};
+    const TTakt& takt = zeile.Takt;
     const int f = static_cast<int>(takt.FGanz());
-    const int n = netzvorwahl == NetzvorwahlZeittakt ? 0 : static_cast<int>(takt.NGanz());
+    const int n = IstZeittakt(netzvorwahl) ? 0 : static_cast<int>(takt.NGanz());
     return {takt, f, n};
 }
 
@@ -178,9 +207,20 @@ int NaechsteStunde(int stunde, TTagesTabelle& tabelle, const TWochentag& heute) 
     if (stunde == StundenProTag) {
         stunde = 0;
         const int wochentag = heute();
-        tabelle.Werktag = wochentag >= WochentagSonntag && wochentag <= WochentagDonnerstag;
+        tabelle.Werktag(wochentag >= WochentagSonntag && wochentag <= WochentagDonnerstag);
     }
     return stunde;
+}
+
+// One stretch under the Takt code; a code whose numbers were all read is charged without
+// looking for errors.
+inline double Strecke(int sekunden, const TGanzTakt& takt, double preis) {
+    if (takt.Kern && takt.Kern->F != 0)
+        return Blockkosten(sekunden, takt.Kern->F, takt.Kern->N, takt.Kern->Block, preis);
+    const TTakt& t = takt.Takt;
+    if (t.Lesbar && t.F.Wert != 0)
+        return Blockkosten(sekunden, t.F.Wert, t.N.Wert, t.Block, preis);
+    return TaktKosten(sekunden, t, preis);
 }
 
 // Charges a call from its time text onwards, adding to the running cost. The first block
@@ -188,7 +228,7 @@ int NaechsteStunde(int stunde, TTagesTabelle& tabelle, const TWochentag& heute) 
 // later hour is charged as two stretches, 3600 − T and T seconds, each rounded to N and to
 // the first block on its own.
 double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzTakt& takt,
-                 TTagesTabelle tabelle, const TWochentag& heute) {
+                 TTagesTabelle& tabelle, const TWochentag& heute) {
     const TUhrzeit uhrzeit = UhrzeitLesen(zeit);
     int stunde = uhrzeit.Einfach ? uhrzeit.Stunde : StundeAusZeit(zeit);
     std::int64_t ohneErstenBlock = dauer;
@@ -201,13 +241,13 @@ double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzT
     while (rest > 0) {
         if (rest < strecke)
             strecke = rest;
-        kosten += TaktKosten(strecke, takt.Takt, tabelle.Preis(stunde));
+        kosten += Strecke(strecke, takt, tabelle.Preis(stunde));
         rest -= strecke;
         if (rest <= 0)
             break;
         stunde = NaechsteStunde(stunde, tabelle, heute);
         const int zweite = rest > SekundenProStunde ? SekundenProStunde - strecke : rest;
-        kosten += TaktKosten(zweite, takt.Takt, tabelle.Preis(stunde));
+        kosten += Strecke(zweite, takt, tabelle.Preis(stunde));
         rest -= zweite;
     }
     return kosten;
@@ -215,8 +255,8 @@ double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzT
 
 // The line of the zone default for the provider: block z of the stream's first lines, one
 // line per fixed-network provider in provider-number order.
-std::int64_t ZonenZeile(const std::string& zone, const TAnbieterDaten& rec,
-                        const TAusland& ausland, int festnetzAnzahl) {
+std::int64_t ZonenZeile(const std::string& zone, const TAnbieterDaten& rec, const TAusland& ausland,
+                        int festnetzAnzahl) {
     const auto it = std::find(Weltzonen.begin(), Weltzonen.end(), zone);
     if (it == Weltzonen.end())
         throw EConvertError("'" + zone + "' is not a valid zone");
@@ -244,6 +284,27 @@ std::int64_t Landestarif(const TLandsuche& suche, const TAnbieterDaten& rec,
                                                   : zonenzeile;
     suche.Abbruch();
     return zonenzeile;
+}
+
+// The country table's compiled numbers, when it carries them for its lines and countries.
+const TLaenderwerte* Uebersetzt(const TAusland& ausland) {
+    const TLaenderwerte* werte = ausland.Werte.get();
+    return werte && werte->Zeilen.size() == ausland.Zeilen.size() &&
+                   werte->Suchen.size() == ausland.Laender.size()
+               ? werte
+               : nullptr;
+}
+
+// Whether a call from a full hour ends within that hour: the first block and the seconds
+// after it, raised to the N grid, fit into the hour's 3600 seconds on that grid.
+bool InDerStunde(int dauer, const TTakt& takt) {
+    const auto auf = [](std::int64_t wert, std::int64_t schritt) {
+        return schritt > 1 && wert % schritt != 0 ? wert + (schritt - wert % schritt) : wert;
+    };
+    const auto f = static_cast<std::int64_t>(takt.FGanz.Wert);
+    const auto n = static_cast<std::int64_t>(takt.NGanz.Wert);
+    const std::int64_t ohneErstenBlock = f != n ? std::max<std::int64_t>(dauer, f) - f : dauer;
+    return auf(ohneErstenBlock, n) <= auf(SekundenProStunde, n);
 }
 
 // A price like 1e308 times a duration is no amount: it would show as 0 and rank cheapest.
@@ -277,18 +338,30 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
     TGelesen<TZeilenwerte> gelesen;
     const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
     const TWochentag heute(uhr);
-    const TTagesTabelle tabelle{zeile.Werktag, zeile.Wochenende,
-                                zeile.MitSonntag ? &zeile.Sonntag : nullptr,
-                                par.Tag == TagWerktag,
-                                par.Tag == TagSonntag && heute() == WochentagSonntag};
-    const double entgelt = zeile.EntgeltInland[par.Tag == TagWerktag ? 0 : 1]();
-    const TGanzTakt takt = TaktInland(zeile.Takt, rec.Netzvorwahl);
+    TTagesTabelle tabelle{zeile.Werktag, zeile.Wochenende,
+                          zeile.MitSonntag ? &zeile.Sonntag : nullptr, par.Tag == TagWerktag,
+                          par.Tag == TagSonntag && heute() == WochentagSonntag};
+    const std::size_t tagesart = par.Tag == TagWerktag ? 0 : 1;
+    const double entgelt = zeile.Kern.EntgeltInlandGelesen[tagesart]
+                               ? zeile.Kern.EntgeltInland[tagesart]
+                               : zeile.EntgeltInland[tagesart]();
+    const TGanzTakt takt = TaktInland(zeile, rec.Netzvorwahl.str());
     return Endlich(Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, heute));
 }
 
 std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const TAusland& ausland,
                        int festnetzAnzahl) {
     return Landeszeile(ausland, ZonenZeile(zone, rec, ausland, festnetzAnzahl)) + "#";
+}
+
+TAnbieterDaten AuslandKopie(const TAnbieterDaten& rec) {
+    TAnbieterDaten kopie;
+    kopie.Nummer = rec.Nummer;
+    kopie.Name = rec.Name;
+    kopie.Netzvorwahl = rec.Netzvorwahl;
+    kopie.AuslandTakt = rec.AuslandTakt;
+    kopie.Tarifwerte = rec.Tarifwerte;
+    return kopie;
 }
 
 namespace {
@@ -305,22 +378,17 @@ struct TAuslandsTarif {
 TAuslandsTarif AuslandsTarif(TAnbieterDaten& rec, const TParameter& par, const TAusland& ausland,
                              int festnetzAnzahl) {
     const TLand& land = Eintrag(ausland.Laender, par.Land, "Country");
-    const TLaenderwerte* werte = ausland.Werte &&
-                                         ausland.Werte->Zeilen.size() == ausland.Zeilen.size() &&
-                                         ausland.Werte->Suchen.size() == ausland.Laender.size()
-                                     ? ausland.Werte.get()
-                                     : nullptr;
+    const TLaenderwerte* werte = Uebersetzt(ausland);
     const std::int64_t zonenzeile = ZonenZeile(land.Zone, rec, ausland, festnetzAnzahl);
     TGelesen<TLandsuche> suche;
     if (!werte)
         suche = std::make_unique<const TLandsuche>(LandsucheUebersetzen(ausland, land));
-    const auto i = static_cast<std::size_t>(Landestarif(
-        werte ? werte->Suchen[static_cast<std::size_t>(par.Land)] : *suche, rec, ausland,
-        zonenzeile));
+    const auto i = static_cast<std::size_t>(
+        Landestarif(werte ? werte->Suchen[static_cast<std::size_t>(par.Land)] : *suche, rec,
+                    ausland, zonenzeile));
     TAuslandsTarif tarif;
     if (!werte)
-        tarif.Zeile =
-            std::make_unique<const TLandeszeile>(LandeszeileUebersetzen(ausland.Zeilen[i]));
+        tarif.Zeile = std::make_unique<const TLandeszeile>(LandeszeileUebersetzen(ausland.Zeilen[i]));
     const TLandeszeile& zeile = werte ? werte->Zeilen[i] : *tarif.Zeile;
     tarif.Band = &zeile.Band;
     // The country's own Takt code becomes the provider's AuslandTakt; without one the
@@ -348,7 +416,7 @@ double Minutenpreis(const TTakt& takt, double preis) {
 // The prices of `stunden` hours from the start hour on, as Abrechnen moves from hour to
 // hour, and the stretches it cuts before the first change of hour.
 TPreisplan Planen(const std::string& zeit, int stunden, const TGanzTakt& takt,
-                  TTagesTabelle tabelle, const TWochentag& heute) {
+                  TTagesTabelle& tabelle, const TWochentag& heute) {
     TPreisplan plan;
     plan.ErsterBlock = takt.F != takt.N ? takt.F : 0;
     plan.ErsteStrecke = AufTakt(RestSekunden(zeit), takt.N);
@@ -368,9 +436,10 @@ double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParame
                      const TAusland& ausland, int festnetzAnzahl, const IUhr& uhr) {
     const TAuslandsTarif tarif = AuslandsTarif(rec, par, ausland, festnetzAnzahl);
     // One band string for every day: the day type plays no part, and no fee.
-    const TTagesTabelle tabelle{*tarif.Band, *tarif.Band, nullptr, true, false};
+    TTagesTabelle tabelle{*tarif.Band, *tarif.Band, nullptr, true, false};
     const TGanzTakt ganz = TaktAusland(*tarif.Takt);
-    return Endlich(Abrechnen(0, zeit, par.Dauer, ganz, tabelle, TWochentag(uhr)));
+    const TWochentag heute(uhr);
+    return Endlich(Abrechnen(0, zeit, par.Dauer, ganz, tabelle, heute));
 }
 
 TPreisplan PreisplanInland(const std::string& zeit, const TParameter& par,
@@ -378,18 +447,43 @@ TPreisplan PreisplanInland(const std::string& zeit, const TParameter& par,
     TGelesen<TZeilenwerte> gelesen;
     const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
     const TWochentag heute(uhr);
-    const TTagesTabelle tabelle{zeile.Werktag, zeile.Wochenende,
-                                zeile.MitSonntag ? &zeile.Sonntag : nullptr, par.Tag == TagWerktag,
-                                par.Tag == TagSonntag && heute() == WochentagSonntag};
-    return Planen(zeit, stunden, TaktInland(zeile.Takt, rec.Netzvorwahl), tabelle, heute);
+    TTagesTabelle tabelle{zeile.Werktag, zeile.Wochenende,
+                          zeile.MitSonntag ? &zeile.Sonntag : nullptr, par.Tag == TagWerktag,
+                          par.Tag == TagSonntag && heute() == WochentagSonntag};
+    return Planen(zeit, stunden, TaktInland(zeile, rec.Netzvorwahl.str()), tabelle, heute);
 }
 
 TPreisplan PreisplanAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
                             const TAusland& ausland, int festnetzAnzahl, const IUhr& uhr,
                             int stunden) {
     const TAuslandsTarif tarif = AuslandsTarif(rec, par, ausland, festnetzAnzahl);
-    const TTagesTabelle tabelle{*tarif.Band, *tarif.Band, nullptr, true, false};
+    TTagesTabelle tabelle{*tarif.Band, *tarif.Band, nullptr, true, false};
     return Planen(zeit, stunden, TaktAusland(*tarif.Takt), tabelle, TWochentag(uhr));
+}
+
+std::uint32_t StundenwechselAusland(const TAnbieterDaten& rec, const TParameter& par,
+                                    const TAusland& ausland, int festnetzAnzahl) {
+    const TLaenderwerte* werte = Uebersetzt(ausland);
+    if (!werte || par.Land < 0 || par.Land >= static_cast<int>(ausland.Laender.size()))
+        return AlleStunden;
+    std::size_t i = 0;
+    try {
+        const TLand& land = ausland.Laender[static_cast<std::size_t>(par.Land)];
+        const std::int64_t zonenzeile = ZonenZeile(land.Zone, rec, ausland, festnetzAnzahl);
+        i = static_cast<std::size_t>(Landestarif(werte->Suchen[static_cast<std::size_t>(par.Land)],
+                                                 rec, ausland, zonenzeile));
+    } catch (const EConvertError&) {
+        return AlleStunden; // the call fails at every hour alike
+    }
+    const TLandeszeile& zeile = werte->Zeilen[i];
+    const TTakt* takt = &zeile.Takt;
+    if (!zeile.MitTakt) {
+        if (!rec.Tarifwerte || rec.Tarifwerte->AuslandTakt.Text != rec.AuslandTakt)
+            return AlleStunden;
+        takt = &rec.Tarifwerte->AuslandTakt;
+    }
+    // A call that stays in its hour costs what that hour's price makes of it.
+    return takt->Lesbar && InDerStunde(par.Dauer, *takt) ? zeile.Band.Wechsel : AlleStunden;
 }
 
 double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
@@ -397,6 +491,17 @@ double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
     const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
     const TBand& band = par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende;
     const double preis = band.Preis(par.Stunde);
+    const std::size_t gerade = (par.Tag & 1) == 0 ? 0 : 1;
+    const TZeilenkern& kern = zeile.Kern;
+    if (kern.Lesbar && kern.EntgeltStundeGelesen[gerade]) {
+        // Every number read: nothing left to fail but the amount itself.
+        double kosten = 0;
+        if (kern.F != 0)
+            kosten = Blockkosten(par.Dauer, kern.F, kern.N, kern.Block, preis);
+        else if (preis > 0)
+            kosten = kern.N * GestarteteEinheiten(par.Dauer, preis);
+        return Endlich(kosten >= 0 ? kosten + kern.EntgeltStunde[gerade] : kosten);
+    }
     const double f = zeile.Takt.F();
     const double n = zeile.Takt.N();
     double kosten = 0;

@@ -37,6 +37,11 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
 std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const TAusland& ausland,
                        int festnetzAnzahl);
 
+// What the foreign cost reads of a provider record and what the table shows with it: its
+// number, name, network prefix and AuslandTakt, and the compiled numbers. The rest of the
+// record (notes, tariff texts) stays uncopied.
+TAnbieterDaten AuslandKopie(const TAnbieterDaten& rec);
+
 // A call to country `par.Land`, without fee. Works on the caller's copy of the record: a
 // Takt code found on the provider's line for the country is left in `rec.AuslandTakt`.
 double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
@@ -69,6 +74,12 @@ double KostenStunde(const TAnbieterDaten& rec, const TParameter& par);
 // otherwise than with h − 1, the rest of `par` unchanged: a loop over the hours prices
 // only these anew. Every hour when the record is not compiled.
 std::uint32_t StundenwechselStunde(const TAnbieterDaten& rec, const TParameter& par);
+
+// The same for `KostenAusland` of a call from the full hour `par.Stunde`: the hours of the
+// band string of the provider's line for the country when the call ends within its hour;
+// every hour otherwise, and when the country table or the record is not compiled.
+std::uint32_t StundenwechselAusland(const TAnbieterDaten& rec, const TParameter& par,
+                                    const TAusland& ausland, int festnetzAnzahl);
 
 // Euro for one stretch of seconds under a compiled Takt code at that price.
 double TaktKosten(int sekunden, const TTakt& takt, double preis);

@@ -220,6 +220,8 @@ TTakt TaktLesen(const std::string& takt) {
     t.Block = Blocklaenge(t.N, takt);
     t.FGanz = GanzzahlLesen(vor);
     t.NGanz = GanzzahlLesen(nach);
+    t.Lesbar = t.F.Gelesen() && t.N.Gelesen() && t.Block.Gelesen() && t.FGanz.Gelesen() &&
+               t.NGanz.Gelesen();
     return t;
 }
 
@@ -237,6 +239,21 @@ TZeilenwerte ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index) {
         w.Sonntag = BandLesen(zeile.Sonntag);
     w.EntgeltInland = {EntgeltInland(entgelt, true), EntgeltInland(entgelt, false)};
     w.EntgeltStunde = {EntgeltStunde(entgelt, true), EntgeltStunde(entgelt, false)};
+    TZeilenkern& k = w.Kern;
+    k.Lesbar = w.Takt.Lesbar;
+    if (k.Lesbar) {
+        k.F = w.Takt.F.Wert;
+        k.N = w.Takt.N.Wert;
+        k.Block = static_cast<int>(w.Takt.Block.Wert);
+        k.FGanz = static_cast<int>(w.Takt.FGanz.Wert);
+        k.NGanz = static_cast<int>(w.Takt.NGanz.Wert);
+    }
+    for (std::size_t i = 0; i < 2; ++i) {
+        k.EntgeltInland[i] = w.EntgeltInland[i].Wert;
+        k.EntgeltInlandGelesen[i] = w.EntgeltInland[i].Gelesen();
+        k.EntgeltStunde[i] = w.EntgeltStunde[i].Wert;
+        k.EntgeltStundeGelesen[i] = w.EntgeltStunde[i].Gelesen();
+    }
     return w;
 }
 
@@ -306,8 +323,8 @@ std::shared_ptr<const TLaenderwerte> LaenderUebersetzen(const TAusland& ausland)
 }
 
 void DatenbestandUebersetzen(TDatenbestand& daten) {
-    for (TAnbieter* liste : {static_cast<TAnbieter*>(&daten.Festnetz),
-                             static_cast<TAnbieter*>(&daten.Internet)})
+    for (TAnbieter* liste :
+         {static_cast<TAnbieter*>(&daten.Festnetz), static_cast<TAnbieter*>(&daten.Internet)})
         for (int i = 0; i < liste->Count(); ++i)
             liste->SetTarifwerte(i, TarifeUebersetzen(liste->Eintrag(i)));
     daten.Laender.Werte = LaenderUebersetzen(daten.Laender);

@@ -78,10 +78,29 @@ struct TTakt {
     TZahl FGanz; // the whole numbers before and after "#", for the stretches of a call
     TZahl NGanz;
     std::string Text; // named in the messages of the time-unit and block rules
+    // Every number above was read: the stretches of a call are charged without looking
+    // for errors.
+    bool Lesbar = false;
+};
+
+// The numbers of a tariff line a cost reads first, together at the line's start. The Takt
+// code's numbers are set when all of them were read (`Lesbar`), each fee when it was read.
+struct TZeilenkern {
+    double F = 0;
+    double N = 0;
+    std::array<double, 2> EntgeltInland{};
+    std::array<double, 2> EntgeltStunde{};
+    int Block = 0;
+    int FGanz = 0;
+    int NGanz = 0;
+    bool Lesbar = false;
+    std::array<bool, 2> EntgeltInlandGelesen{};
+    std::array<bool, 2> EntgeltStundeGelesen{};
 };
 
 // One tariff line as numbers.
 struct TZeilenwerte {
+    TZeilenkern Kern;
     TTakt Takt;
     // The fee of a domestic call: [0] when Tag is 0, [1] for any other day type.
     std::array<TZahl, 2> EntgeltInland;

@@ -5,6 +5,7 @@
 #include "curves/cost_curve.hpp"
 #include "data/convert.hpp"
 #include "data/loader.hpp"
+#include "tariff/compiled_tariff.hpp"
 
 #include <gtest/gtest.h>
 
@@ -138,16 +139,20 @@ void ErwarteGleich(const TVerlaufsAnfrage& a, const TAnbieterDaten& rec, int max
         return;
     }
     ASSERT_TRUE(abgeleitet.has_value()) << fall;
-    for (int d = 0; d <= max; ++d)
-        ASSERT_EQ(Mikrobetrag((*abgeleitet)[static_cast<std::size_t>(d)]),
-                  Mikrobetrag(VerlaufKosten(a, rec, d, daten, uhr)))
+    const std::vector<std::int64_t> mikro = KostenJeSekunde(a, rec, max, daten, uhr);
+    for (int d = 0; d <= max; ++d) {
+        const std::int64_t erwartet = Mikrobetrag(VerlaufKosten(a, rec, d, daten, uhr));
+        ASSERT_EQ(Mikrobetrag((*abgeleitet)[static_cast<std::size_t>(d)]), erwartet)
             << fall << ", " << d << " s";
+        ASSERT_EQ(mikro[static_cast<std::size_t>(d)], erwartet) << fall << ", " << d << " s";
+    }
 }
 
 TEST(DerivedCurve, EqualsTheCostFunctionOverTheSampleData) {
-    const TDatenbestand daten =
+    TDatenbestand daten =
         DatenbestandLaden(std::string(BRISOMAT_SAMPLE_DIR) + "/Anbieter.dat", Mittwoch);
     ASSERT_GT(daten.Festnetz.Count(), 0);
+    DatenbestandUebersetzen(daten); // as the programs load it
     const char* zeiten[] = {"0:00:00", "10:17:43", "23:58:59"};
     int geprueft = 0;
     for (int bereich = 0; bereich < TarifbereichAnzahl; ++bereich) {
@@ -199,9 +204,14 @@ TEST(DerivedCurve, EqualsTheCostFunctionForGeneratedTariffs) {
         char zeit[40];
         std::snprintf(zeit, sizeof zeit, "%d:%02d:%02d", zahl(0, 23), zahl(0, 59), zahl(0, 59));
         const TFesteUhr uhr(TZeitpunkt{2026, 12, zahl(14, 20), 12, 0, 0});
-        ErwarteGleich(Fern(zeit, zahl(0, 2)), rec, zahl(1, 3) * 3600, Daten({rec}), uhr,
-                      "case " + std::to_string(fall) + " " + rec.Tarife[TarifindexFern].Takt + " " +
-                          band + " " + zeit);
+        const TVerlaufsAnfrage a = Fern(zeit, zahl(0, 2));
+        const int max = zahl(1, 3) * 3600;
+        const std::string name = "case " + std::to_string(fall) + " " +
+                                 rec.Tarife[TarifindexFern].Takt + " " + band + " " + zeit;
+        // Read from the texts, and from the numbers compiled from them.
+        ErwarteGleich(a, rec, max, Daten({rec}), uhr, name);
+        rec.Tarifwerte = TarifeUebersetzen(rec);
+        ErwarteGleich(a, rec, max, Daten({rec}), uhr, name + " compiled");
     }
 }
 

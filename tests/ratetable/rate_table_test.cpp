@@ -1,3 +1,4 @@
+#include "data/convert.hpp"
 #include "ratetable/holidays.hpp"
 #include "ratetable/rate_table.hpp"
 
@@ -53,6 +54,29 @@ std::vector<std::string> Namen(const TTabelle& t) {
     for (const auto& z : t.Zeilen)
         namen.push_back(z.Name);
     return namen;
+}
+
+// The cost column is FormatBetrag's three decimals, also where the amount lies at or near
+// half a thousandth and for amounts of many digits; equal texts sort as equal costs.
+TEST(Tabelle, CostTextsAreThoseOfFormatBetrag) {
+    const char* preise[] = {"0.0125",      "0.0124999999999",
+                            "0.0005",      "0.0015000000001",
+                            "123456.7895", "999999.9995",
+                            "12345678.9",  "1e12",
+                            "0.1234",      "2.5",
+                            "0.0004999",   "7.0",
+                            "0.0015",      "0.5005"};
+    std::vector<TAnbieterDaten> anbieter;
+    for (const char* preis : preise)
+        anbieter.push_back(Festnetz(static_cast<int>(anbieter.size()) + 1, preis, "01011",
+                                    std::string("01#0024#") + preis + "#"));
+    TParameter par;
+    const TTabelle t = TabelleBerechnen(Eingaben(3), par, 8, Bestand(anbieter), Mittwoch);
+    ASSERT_EQ(t.Zeilen.size(), std::size(preise));
+    for (const auto& z : t.Zeilen)
+        EXPECT_EQ(z.Kosten, FormatBetrag(StrToFloat(z.Name), 3)) << z.Name;
+    for (std::size_t r = 1; r < t.Zeilen.size(); ++r)
+        EXPECT_LE(StrToFloat(t.Zeilen[r - 1].Kosten), StrToFloat(t.Zeilen[r].Kosten));
 }
 
 TEST(Tabelle, InlandByCostTieLaterFirstZeroAndErrorsWithoutRow) {

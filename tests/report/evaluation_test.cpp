@@ -3,8 +3,12 @@
 #include "data/convert.hpp"
 #include "report/evaluation.hpp"
 #include "report_fixture.hpp"
+#include "tariff/compiled_tariff.hpp"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <random>
 
 namespace brisomat {
 namespace {
@@ -177,6 +181,24 @@ TEST(Auswerten, ForeignCallsOnACopyAndInternetCostsNothing) {
 TEST(Auswerten, ATariffTextThatIsNoNumberEndsTheEvaluation) {
     const TDaten d = Daten({Anbieter(1, "Gut", "0024#0.01#"), Anbieter(2, "Kaputt", "0024#abc#")});
     EXPECT_THROW(Auswerten(d, 5), EConvertError);
+    // Hour by hour, provider by provider: the earliest hour's first failing provider is named,
+    // compiled or not.
+    const auto meldung = [](const TDaten& daten) {
+        try {
+            Auswerten(daten, 5);
+        } catch (const EConvertError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    const TDaten spaet =
+        Daten({Anbieter(1, "Neun", "0009#0.01#0924#x9#"), Anbieter(2, "Drei", "0003#0.01#0324#x3#"),
+               Anbieter(3, "AuchDrei", "0003#0.01#0324#y3#")});
+    TDaten uebersetzt = spaet;
+    for (int i = 0; i < uebersetzt.Festnetz.Count(); ++i)
+        uebersetzt.Festnetz.SetTarifwerte(i, TarifeUebersetzen(uebersetzt.Festnetz.Eintrag(i)));
+    for (const TDaten* daten : {&spaet, static_cast<const TDaten*>(&uebersetzt)})
+        EXPECT_EQ(meldung(*daten), "'x3' is not a valid floating point value");
 }
 
 TEST(ZeitraumAuswerten, DayTypesOfThePeriod) {
@@ -235,6 +257,91 @@ TEST(AuswertungErstellen, BlocksInTheirOrderAndTheForeignBlock) {
     EXPECT_EQ(AuswertungErstellen(d.Quelle(), par, o), (TListe{"1", "*Ausland#Japan"}));
     o.Ausland = false;
     EXPECT_EQ(AuswertungErstellen(d.Quelle(), par, o), TListe{"1"});
+}
+
+// With compiled data the evaluation prices only the hours in which a price changes, each
+// provider's hours in one pass, the foreign block once for both day types. Without them it
+// prices every hour: both must give the same lines, or fail with the same message.
+TEST(AuswertungErstellen, CompiledDataGiveTheSameLinesAsPricingEveryHour) {
+    std::mt19937 zufall(23);
+    const auto zahl = [&](int von, int bis) {
+        return std::uniform_int_distribution<int>(von, bis)(zufall);
+    };
+    const auto wahl = [&](const auto& aus) {
+        return aus[static_cast<std::size_t>(zahl(0, static_cast<int>(aus.size()) - 1))];
+    };
+    // Bands changing at random hours; now and then a price that is no number, each such text
+    // named in its own message.
+    const auto band = [&] {
+        std::string text;
+        for (int ende = 0; ende < 24;) {
+            const int beginn = ende;
+            ende = std::min(24, ende + zahl(1, 12));
+            char kopf[8];
+            std::snprintf(kopf, sizeof kopf, "%02d%02d#", beginn, ende);
+            text += kopf;
+            text += zahl(0, 30) == 0 ? "x" + std::to_string(zahl(1, 99))
+                                     : "0.0" + std::to_string(zahl(1, 99));
+            text += "#";
+        }
+        return text;
+    };
+    const std::vector<std::string> takte{"60#60",  "60#1",    "1#1",     "30#10",
+                                         "120#60", "7200#60", "60#7200", "1.5#1"};
+    const std::vector<std::string> entgelte{"", "0.05#1", "0.05#2", "0.07"};
+    const std::vector<int> dauern{60, 601, 3599, 3600, 3601, 7300};
+    int fehler = 0;
+    for (int fall = 0; fall < 60; ++fall) {
+        const int n = zahl(2, 5);
+        std::vector<TAnbieterDaten> anbieter;
+        for (int k = 1; k <= n; ++k) {
+            TAnbieterDaten a = Anbieter(k, "P" + std::to_string(k), band(), band(), wahl(takte));
+            // Now and then a fee that is no number: the first such provider's message counts.
+            const std::string entgelt = zahl(0, 8) == 0 ? "z" + std::to_string(k) : wahl(entgelte);
+            for (auto& t : a.Tarife)
+                t.Entgelt = entgelt;
+            anbieter.push_back(a);
+        }
+        TDaten d{TFestnetzAnbieter(std::move(anbieter)), {}};
+        // Zone defaults and Austria's lines, some with a Takt code of their own.
+        for (int zone = 0; zone < 6; ++zone)
+            for (int k = 1; k <= n; ++k)
+                d.Laender.Zeilen.push_back("0" + std::to_string(k) + "#" + band());
+        TLand land;
+        land.Zeile = static_cast<int>(d.Laender.Zeilen.size());
+        land.Vorwahl = "0043";
+        land.Zone = "Euro 1";
+        d.Laender.Laender.push_back(land);
+        d.Laender.Zeilen.push_back("0043#Euro 1#A");
+        for (int k = 1; k <= n; ++k)
+            if (zahl(0, 1))
+                d.Laender.Zeilen.push_back("0" + std::to_string(k) + "#" + band() +
+                                           (zahl(0, 1) ? "/" + wahl(takte) : ""));
+        d.Laender.Zeilen.push_back("Ende");
+
+        TAuswertungsOptionen o;
+        o.Anzahl = std::to_string(zahl(1, 3));
+        o.Dauer = wahl(dauern);
+        o.Ferngespraech = o.Mobilfunk = o.Ausland = true;
+        o.Zeitraum = TZeitraum::GanzeWoche;
+        const auto auswertung = [&](const TDaten& daten) -> TListe {
+            try {
+                return AuswertungErstellen(daten.Quelle(), TParameter{}, o);
+            } catch (const EConvertError& e) {
+                return {std::string("EConvertError: ") + e.what()};
+            }
+        };
+        TDaten uebersetzt{d.Festnetz, d.Laender};
+        for (int i = 0; i < uebersetzt.Festnetz.Count(); ++i)
+            uebersetzt.Festnetz.SetTarifwerte(i, TarifeUebersetzen(uebersetzt.Festnetz.Eintrag(i)));
+        uebersetzt.Laender.Werte = LaenderUebersetzen(uebersetzt.Laender);
+        const TListe erwartet = auswertung(d);
+        fehler += erwartet.size() == 1;
+        EXPECT_EQ(auswertung(uebersetzt), erwartet) << "case " << fall;
+    }
+    // Both kinds of case occur: evaluations that end in an error and ones that do not.
+    EXPECT_GT(fehler, 0);
+    EXPECT_LT(fehler, 60);
 }
 
 TEST(Auswertungszeilen, TarifzeileLesenAndBereichsname) {

@@ -84,10 +84,17 @@ constexpr std::array Befehle{
                    "meter --provider NAME [--internet] (--zone N | --country NAME)\n"
                    "      --start \"YYYY-MM-DD HH:MM:SS\" [--day 0|1|2]\n"
                    "      (--seconds S | --duration H:M:S) [--lead MINUTES] [--block-warning]"},
+    TBefehlEintrag{"log", BefehlLog,
+                   "log add --start \"YYYY-MM-DD HH:MM:SS\" --dialled STRING --seconds S\n"
+                   "      [--own CODE] [--areacodes FILE] [--outside-line PREFIX]\n"
+                   "      [--source modem|router|desktop|monitor|manual]\n"
+                   "  log list [--month YYYY-MM]\n"
+                   "  log export [--month YYYY-MM] -o FILE"},
+    TBefehlEintrag{"savings", BefehlSavings, "savings [--month YYYY-MM]"},
 };
 
 constexpr const char* Kopf = "usage: brisomat-cli [--data-dir DIR] [--ini FILE] "
-                             "[--now \"YYYY-MM-DD HH:MM:SS\"] COMMAND [ARGS]\n"
+                             "[--now \"YYYY-MM-DD HH:MM:SS\"] [--log FILE] COMMAND [ARGS]\n"
                              "       brisomat-cli --version | --help | COMMAND --help\n";
 
 std::string BefehlAufruf(const TBefehlEintrag& befehl) {
@@ -133,6 +140,7 @@ int Ausfuehren(std::vector<std::string> argumente, const TBefehlEintrag*& befehl
     // File names stay as the system gives them: only texts are Windows-1252.
     std::string datenOrdner = BeigelegteDaten(ProgrammOrdner());
     std::optional<std::string> iniPfad;
+    std::optional<std::string> protokollPfad;
     std::unique_ptr<IUhr> uhr = std::make_unique<TSystemUhr>();
     std::vector<std::string> gesehen;
     std::size_t i = 0;
@@ -149,7 +157,8 @@ int Ausfuehren(std::vector<std::string> argumente, const TBefehlEintrag*& befehl
             std::cout << Aufruf();
             return 0;
         }
-        if (a != "--data-dir" && a != "--ini" && a != "--now")
+        if (std::find(std::begin(GlobaleOptionen), std::end(GlobaleOptionen), a) ==
+            std::end(GlobaleOptionen))
             break;
         if (std::find(gesehen.begin(), gesehen.end(), a) != gesehen.end())
             throw TAufrufFehler("option " + a + " given twice");
@@ -161,6 +170,8 @@ int Ausfuehren(std::vector<std::string> argumente, const TBefehlEintrag*& befehl
             datenOrdner = MitTrenner(wert);
         } else if (a == "--ini") {
             iniPfad = wert;
+        } else if (a == "--log") {
+            protokollPfad = wert;
         } else {
             TZeitpunkt zeit;
             if (!ZeitpunktLesen(wert, zeit))
@@ -186,6 +197,7 @@ int Ausfuehren(std::vector<std::string> argumente, const TBefehlEintrag*& befehl
             IniPruefen(*iniPfad);
         TArgumente optionen(std::move(rest));
         TKontext kontext(datenOrdner, iniPfad, std::move(uhr), std::cout, std::cerr);
+        kontext.Protokollpfad = protokollPfad;
         return eintrag.Ausfuehren(kontext, optionen);
     }
     throw TAufrufFehler("unknown command " + argumente[i]);

@@ -91,6 +91,7 @@ void TAnrufsteuerung::UeberWahlhilfe(const std::string& waehlstring) {
         return;
     }
     emit WahlhilfeUebergeben(Zeile);
+    emit Gewaehlt(waehlstring, TWaehlweg::Wahlhilfe);
 }
 
 void TAnrufsteuerung::UeberLeitung(const std::string& waehlstring, const QString& modem) {
@@ -117,6 +118,7 @@ void TAnrufsteuerung::UeberRouter(const std::string& waehlstring) {
     Anruf = TAnrufZustand::Angefordert;
     Status->setText(ZuQString(std::string(StatusWaehlt) + " " + RouterHinweis));
     KnopfZumAuflegen(true);
+    emit Gewaehlt(waehlstring, TWaehlweg::Router);
     RouterLeitung.Waehlen(waehlstring);
 }
 
@@ -146,7 +148,12 @@ void TAnrufsteuerung::Melden(const TLeitungsmeldung& meldung) {
     const TAnrufReaktion r =
         AufRouter ? RouterReaktion(Anruf, meldung, Nummer) : AnrufReaktion(Anruf, meldung, Nummer);
     const TAnrufZustand vorher = Anruf;
+    // The modem's call counts once it is up; a busy or failed one was never made.
+    const bool modemVerbunden =
+        !AufRouter && Anruf != TAnrufZustand::Verbunden && r.Zustand == TAnrufZustand::Verbunden;
     Anruf = r.Zustand;
+    if (modemVerbunden)
+        emit Gewaehlt(Nummer, TWaehlweg::Leitung);
     GespraechMelden(vorher);
     // The phone holds the call once it is up: nothing left to hang up from here.
     if (AufRouter && Anruf == TAnrufZustand::Verbunden)
