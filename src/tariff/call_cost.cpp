@@ -333,14 +333,23 @@ double TaktKosten(int sekunden, const std::string& takt, double preis) {
     return TaktKosten(sekunden, TaktLesen(takt), preis);
 }
 
+namespace {
+
+// The band strings of a domestic call's day type, the Sunday table on a Sunday.
+TTagesTabelle InlandTabelle(const TZeilenwerte& zeile, const TParameter& par,
+                            const TWochentag& heute) {
+    return {zeile.Werktag, zeile.Wochenende, zeile.MitSonntag ? &zeile.Sonntag : nullptr,
+            par.Tag == TagWerktag, par.Tag == TagSonntag && heute() == WochentagSonntag};
+}
+
+} // namespace
+
 double KostenInland(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
                     const IUhr& uhr) {
     TGelesen<TZeilenwerte> gelesen;
     const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
     const TWochentag heute(uhr);
-    TTagesTabelle tabelle{zeile.Werktag, zeile.Wochenende,
-                          zeile.MitSonntag ? &zeile.Sonntag : nullptr, par.Tag == TagWerktag,
-                          par.Tag == TagSonntag && heute() == WochentagSonntag};
+    TTagesTabelle tabelle = InlandTabelle(zeile, par, heute);
     const std::size_t tagesart = par.Tag == TagWerktag ? 0 : 1;
     const double entgelt = zeile.Kern.EntgeltInlandGelesen[tagesart]
                                ? zeile.Kern.EntgeltInland[tagesart]
@@ -447,9 +456,7 @@ TPreisplan PreisplanInland(const std::string& zeit, const TParameter& par,
     TGelesen<TZeilenwerte> gelesen;
     const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
     const TWochentag heute(uhr);
-    TTagesTabelle tabelle{zeile.Werktag, zeile.Wochenende,
-                          zeile.MitSonntag ? &zeile.Sonntag : nullptr, par.Tag == TagWerktag,
-                          par.Tag == TagSonntag && heute() == WochentagSonntag};
+    TTagesTabelle tabelle = InlandTabelle(zeile, par, heute);
     return Planen(zeit, stunden, TaktInland(zeile, rec.Netzvorwahl.str()), tabelle, heute);
 }
 
