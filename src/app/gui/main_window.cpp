@@ -954,6 +954,8 @@ void TForm1::GespraechEndeFragen(const std::string& waehlstring, TAnrufQuelle qu
         mitDauer.Dauer = dauer;
         AnrufProtokollieren(mitDauer);
     });
+    // The user's word that the call is over also ends the meter that counts it.
+    connect(dialog, &TDlgGespraechBeendet::Beendet, Zaehler, &TLiveZaehler::Beenden);
     dialog->show();
 }
 

@@ -167,6 +167,25 @@ private slots:
         QTest::mouseClick(knopf, Qt::LeftButton);
         QVERIFY(knopf->isHidden());
     }
+
+    // One word that the call is over: confirming it in "Gespräch beendet" stops the meter.
+    void confirmingTheCallsEndStopsTheMeter() {
+        Einstellungen(QStringLiteral("/dev/null"), true);
+        auto fenster = Fenster();
+        auto* knopf = Element<QPushButton>(*fenster, "btnGespraech");
+        AlphaWaehlen(*fenster);
+        QTRY_COMPARE(Dialoge.Urls.size(), 1u);
+        QTest::mouseClick(knopf, Qt::LeftButton);
+        Uhrzeit(*fenster, 30);
+        auto* ende = fenster->findChild<QDialog*>(QStringLiteral("dlgGespraechBeendet"));
+        QVERIFY(ende);
+        QTest::mouseClick(ende->findChild<QPushButton*>(QStringLiteral("btnUebernehmen")),
+                          Qt::LeftButton);
+        QVERIFY(knopf->isHidden());
+        const QString stand = Element<QLabel>(*fenster, "stbZaehler")->text();
+        Uhrzeit(*fenster, 200);
+        QCOMPARE(Element<QLabel>(*fenster, "stbZaehler")->text(), stand);
+    }
 };
 
 int main(int argc, char** argv) {
