@@ -456,6 +456,17 @@ double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
     return Endlich(kosten >= 0 ? kosten + entgelt : kosten);
 }
 
+void StundeVorladen(const TAnbieterDaten& rec, const TParameter& par) {
+    const TTarifwerte* werte = rec.Tarifwerte.get();
+    if (!werte || par.Tarifindex < 0 || par.Tarifindex >= static_cast<int>(werte->Zeilen.size()))
+        return;
+    const TZeilenwerte& zeile = werte->Zeilen[static_cast<std::size_t>(par.Tarifindex)];
+    const TBand& band = par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende;
+    __builtin_prefetch(&zeile.Kern);
+    __builtin_prefetch(&band.Wechsel);
+    __builtin_prefetch(&band.Stunden[StundenProTag / 2]);
+}
+
 std::uint32_t StundenwechselStunde(const TAnbieterDaten& rec, const TParameter& par) {
     const TTarifwerte* werte = Uebersetzt(rec);
     if (!werte || par.Tarifindex < 0 || par.Tarifindex >= static_cast<int>(werte->Zeilen.size()))
