@@ -246,7 +246,7 @@ TStundenkosten StundenBerechnen(const TAuswertungsDaten& daten, TParameter par, 
             if (i + 2 * Vorlauf < anbieterzahl)
                 __builtin_prefetch(daten.Festnetz.Eintrag(i + 2 * Vorlauf).Tarifwerte.get());
             if (i + Vorlauf < anbieterzahl)
-                StundeVorladen(daten.Festnetz.Eintrag(i + Vorlauf), par);
+                TarifzeileVorladen(daten.Festnetz.Eintrag(i + Vorlauf), par);
         }
         const TAnbieterDaten& rec = daten.Festnetz.Eintrag(i);
         if (!rec.Aktiv)

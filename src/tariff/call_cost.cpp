@@ -456,10 +456,12 @@ double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
     return Endlich(kosten >= 0 ? kosten + entgelt : kosten);
 }
 
-void StundeVorladen(const TAnbieterDaten& rec, const TParameter& par) {
+void TarifzeileVorladen(const TAnbieterDaten& rec, const TParameter& par) {
     const TTarifwerte* werte = rec.Tarifwerte.get();
     if (!werte || par.Tarifindex < 0 || par.Tarifindex >= static_cast<int>(werte->Zeilen.size()))
         return;
+    if (static_cast<std::size_t>(par.Tarifindex) < rec.Tarife.size())
+        __builtin_prefetch(&rec.Tarife[static_cast<std::size_t>(par.Tarifindex)]);
     const TZeilenwerte& zeile = werte->Zeilen[static_cast<std::size_t>(par.Tarifindex)];
     const TBand& band = par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende;
     __builtin_prefetch(&zeile.Kern);
