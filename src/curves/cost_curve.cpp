@@ -23,9 +23,10 @@ constexpr double SchnellGrenze = 1e9;
 // A product this near a half may round otherwise in FormatBetrag's 15 digits.
 constexpr double HalbNaehe = 1e-4;
 
-// AufVielfaches, inline: it runs for every block of every curve.
+// AufVielfaches, inline: it runs for every block of every curve. Every number is a
+// multiple of 1, so a step of 1 needs no division.
 inline int Aufrunden(int wert, int schritt) {
-    return schritt > 0 && wert % schritt != 0 ? wert + (schritt - wert % schritt) : wert;
+    return schritt > 1 && wert % schritt != 0 ? wert + (schritt - wert % schritt) : wert;
 }
 
 // The tariff of one domestic call as the cost function charges it: the cost of a call of
