@@ -5,9 +5,10 @@
 set -euo pipefail
 # librsvg2-bin draws the program's icon sizes from its SVG at build time; qt6-translations-l10n
 # holds Qt's own texts in German; QtKeychain reaches the desktop's secret store through
-# libsecret, which it loads at run time.
+# libsecret, which it loads at run time. The call log's SQLite driver is a Qt plugin.
 run=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-serialport-dev libgl-dev
-    librsvg2-bin qt6-svg-dev qt6-translations-l10n qtkeychain-qt6-dev libsecret-1-0)
+    librsvg2-bin qt6-svg-dev qt6-translations-l10n qtkeychain-qt6-dev libsecret-1-0
+    libqt6sql6-sqlite)
 # lhasa and jlha-utils (with its Java runtime) check the lh5 codec against other archivers;
 # python3 serves the update check's test answers; the package tools check the .deb; the
 # German locale shows that decimals keep their point under a decimal comma; chromium

@@ -83,4 +83,12 @@ TZonenEntscheidung ZoneErmitteln(const std::string& eingabe,
     return e;
 }
 
+std::vector<std::string> MobilVorwahlen() {
+    std::vector<std::string> codes;
+    for (const TMobilnetz& netz : Mobilnetze)
+        for (int wert : netz.Vorwahlen)
+            codes.push_back("0" + std::to_string(wert));
+    return codes;
+}
+
 } // namespace brisomat

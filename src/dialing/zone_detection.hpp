@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brisomat {
 
@@ -44,5 +45,8 @@ struct TZonenEntscheidung {
 TZonenEntscheidung ZoneErmitteln(const std::string& eingabe,
                                  const std::optional<std::string>& eigeneVorwahl,
                                  const TVorwahlliste& liste, const TAusland& laender);
+
+// The mobile codes as dialled, with their leading 0 ("0151", ...).
+std::vector<std::string> MobilVorwahlen();
 
 } // namespace brisomat

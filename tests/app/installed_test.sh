@@ -47,6 +47,12 @@ for case in "0561 1" "05622 2"; do
         fail "brisomat-cli zone $code --own 030 printed '$zone', not zone $expected: bundled area codes not found"
 done
 
+# A first call logged before the desktop program ever ran: the log goes into the
+# configuration folder, which does not exist yet.
+"$cli" log add --start "2026-12-14 10:00:00" --dialled 0301234567 --seconds 60 >/dev/null \
+    2>"$work/log.err" || fail "brisomat-cli log add on a fresh account: $(cat "$work/log.err")"
+[[ -f $HOME/.config/Brisomat/Anrufe.sqlite ]] || fail "no call log in $HOME/.config/Brisomat"
+
 # The desktop program, offscreen, ended by SIGTERM once it has its handlers.
 QT_QPA_PLATFORM=offscreen "$prefix/bin/brisomat" 2>"$work/gui.err" &
 pid=$!

@@ -3,6 +3,7 @@
 #include "app/startup.hpp"
 #include "data/codepage.hpp"
 #include "data/convert.hpp"
+#include "data/files.hpp"
 #include "data/text.hpp"
 #include "settings/options.hpp"
 #include "settings/provider_selection.hpp"
@@ -270,6 +271,18 @@ void AuswahlArgument(TAnbieter& liste, bool internet, const std::string& auswahl
         liste.SetAktiv(index, true);
         rest = rest.find(',') == std::string::npos ? "" : TextNach(",", rest);
     }
+}
+
+TVorwahlliste VorwahllisteArgument(const std::optional<std::string>& datei,
+                                   const TKontext& kontext) {
+    if (!datei)
+        return VorwahllisteLaden(VorwahlDateiSuchen(kontext.DatenOrdner(), ProgrammOrdner()));
+    if (!DateiLesen(*datei))
+        throw TArbeitsFehler("cannot read " + *datei);
+    TVorwahlliste liste = VorwahllisteLaden(*datei);
+    if (liste.empty())
+        throw TArbeitsFehler(*datei + " holds no area-code list");
+    return liste;
 }
 
 } // namespace brisomat::cli

@@ -4,6 +4,7 @@
 
 #include "data/clock.hpp"
 #include "data/loader.hpp"
+#include "dialing/area_codes.hpp"
 #include "settings/ini_file.hpp"
 
 #include <iosfwd>
@@ -46,6 +47,8 @@ public:
     TDatenbestand& BrauchbareDaten();
     // The provider data file in use.
     std::string DatenPfad() const { return Datenordner + AnbieterDatei; }
+    // --log: the call log's file.
+    std::optional<std::string> Protokollpfad;
 
     std::ostream& Aus;
     std::ostream& Fehler;
@@ -79,7 +82,7 @@ private:
 };
 
 // The options that stand before the command.
-inline constexpr const char* GlobaleOptionen[] = {"--data-dir", "--ini", "--now"};
+inline constexpr const char* GlobaleOptionen[] = {"--data-dir", "--ini", "--now", "--log"};
 
 // Reads a whole number given on the command line; a usage error when it is none.
 int ZahlArgument(const std::string& option, const std::string& text);
@@ -111,6 +114,10 @@ std::string ProgrammOrdner();
 // internet list).
 void AuswahlArgument(TAnbieter& liste, bool internet, const std::string& auswahl,
                      const TIniDatei& ini);
+// --areacodes: an explicit file must be there and give a list; without one the file is
+// searched as the desktop program does, and none found counts as an empty list.
+TVorwahlliste VorwahllisteArgument(const std::optional<std::string>& datei,
+                                   const TKontext& kontext);
 // Prints a Windows-1252 text as UTF-8.
 void Ausgeben(std::ostream& aus, const std::string& text);
 

@@ -2,7 +2,6 @@
 #include "app/cli/commands.hpp"
 #include "app/startup.hpp"
 #include "data/codepage.hpp"
-#include "data/files.hpp"
 #include "dialing/zone_detection.hpp"
 #include "settings/options.hpp"
 
@@ -10,23 +9,6 @@
 #include <ostream>
 
 namespace brisomat::cli {
-namespace {
-
-// An explicit file must be there and give a list; without one the file is searched as the
-// desktop program does, and none found counts as an empty list.
-TVorwahlliste VorwahllisteArgument(const std::optional<std::string>& datei,
-                                   const TKontext& kontext) {
-    if (!datei)
-        return VorwahllisteLaden(VorwahlDateiSuchen(kontext.DatenOrdner(), ProgrammOrdner()));
-    if (!DateiLesen(*datei))
-        throw TArbeitsFehler("cannot read " + *datei);
-    TVorwahlliste liste = VorwahllisteLaden(*datei);
-    if (liste.empty())
-        throw TArbeitsFehler(*datei + " holds no area-code list");
-    return liste;
-}
-
-} // namespace
 
 int BefehlZone(TKontext& kontext, TArgumente& argumente) {
     const std::optional<std::string> eigene = argumente.Wert("--own");

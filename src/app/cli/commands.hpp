@@ -33,6 +33,8 @@ int BefehlRouterHangup(TKontext& kontext, TArgumente& argumente);
 int BefehlRouterMonitor(TKontext& kontext, TArgumente& argumente);
 int BefehlVerify(TKontext& kontext, TArgumente& argumente);
 int BefehlUpdateFile(TKontext& kontext, TArgumente& argumente);
+int BefehlLog(TKontext& kontext, TArgumente& argumente);
+int BefehlSavings(TKontext& kontext, TArgumente& argumente);
 
 // Runs the checks against a read data container and prints the report as verify does
 // (malformed lines on standard error); true when every case passed. A text without any

@@ -80,10 +80,17 @@ constexpr std::array Befehle{
     TBefehlEintrag{"verify", BefehlVerify, "verify [FILE]"},
     TBefehlEintrag{"update-file", BefehlUpdateFile,
                    "update-file --version V --data-date YYYYMMDD -o FILE"},
+    TBefehlEintrag{"log", BefehlLog,
+                   "log add --start \"YYYY-MM-DD HH:MM:SS\" --dialled STRING --seconds S\n"
+                   "      [--own CODE] [--areacodes FILE] [--outside-line PREFIX]\n"
+                   "      [--source modem|router|desktop|monitor|manual]\n"
+                   "  log list [--month YYYY-MM]\n"
+                   "  log export [--month YYYY-MM] -o FILE"},
+    TBefehlEintrag{"savings", BefehlSavings, "savings [--month YYYY-MM]"},
 };
 
 constexpr const char* Kopf = "usage: brisomat-cli [--data-dir DIR] [--ini FILE] "
-                             "[--now \"YYYY-MM-DD HH:MM:SS\"] COMMAND [ARGS]\n"
+                             "[--now \"YYYY-MM-DD HH:MM:SS\"] [--log FILE] COMMAND [ARGS]\n"
                              "       brisomat-cli --version | --help | COMMAND --help\n";
 
 std::string BefehlAufruf(const TBefehlEintrag& befehl) {
@@ -129,6 +136,7 @@ int Ausfuehren(std::vector<std::string> argumente, const TBefehlEintrag*& befehl
     // File names stay as the system gives them: only texts are Windows-1252.
     std::string datenOrdner = BeigelegteDaten(ProgrammOrdner());
     std::optional<std::string> iniPfad;
+    std::optional<std::string> protokollPfad;
     std::unique_ptr<IUhr> uhr = std::make_unique<TSystemUhr>();
     std::vector<std::string> gesehen;
     std::size_t i = 0;
@@ -145,7 +153,8 @@ int Ausfuehren(std::vector<std::string> argumente, const TBefehlEintrag*& befehl
             std::cout << Aufruf();
             return 0;
         }
-        if (a != "--data-dir" && a != "--ini" && a != "--now")
+        if (std::find(std::begin(GlobaleOptionen), std::end(GlobaleOptionen), a) ==
+            std::end(GlobaleOptionen))
             break;
         if (std::find(gesehen.begin(), gesehen.end(), a) != gesehen.end())
             throw TAufrufFehler("option " + a + " given twice");
@@ -157,6 +166,8 @@ int Ausfuehren(std::vector<std::string> argumente, const TBefehlEintrag*& befehl
             datenOrdner = MitTrenner(wert);
         } else if (a == "--ini") {
             iniPfad = wert;
+        } else if (a == "--log") {
+            protokollPfad = wert;
         } else {
             TZeitpunkt zeit;
             if (!ZeitpunktLesen(wert, zeit))
@@ -182,6 +193,7 @@ int Ausfuehren(std::vector<std::string> argumente, const TBefehlEintrag*& befehl
             IniPruefen(*iniPfad);
         TArgumente optionen(std::move(rest));
         TKontext kontext(datenOrdner, iniPfad, std::move(uhr), std::cout, std::cerr);
+        kontext.Protokollpfad = protokollPfad;
         return eintrag.Ausfuehren(kontext, optionen);
     }
     throw TAufrufFehler("unknown command " + argumente[i]);

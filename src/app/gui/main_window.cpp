@@ -4,6 +4,9 @@
 #include "app/manual.hpp"
 #include "app/startup.hpp"
 #include "app/window_size.hpp"
+#include "calllog/gui/call_end_prompt.hpp"
+#include "calllog/gui/call_log_window.hpp"
+#include "calllog/net/sqlite_call_log.hpp"
 #include "controls/qt_text.hpp"
 #include "curves/gui/cost_curve_window.hpp"
 #include "data/convert.hpp"
@@ -107,6 +110,7 @@ TForm1::TForm1(const TProgrammUmgebung& umgebung, QWidget* parent)
     Anrufsteuerung = new TAnrufsteuerung(this, *Umgebung.Dialoge, Umgebung.TelHandler,
                                          Umgebung.Leitung, stbPanel0, sbtnWaehlen);
     RouterEinrichten();
+    AnrufprotokollVerbinden();
 
     SekTimer = new QTimer(this);
     SekTimer->setObjectName(QStringLiteral("SekTimer"));
@@ -154,6 +158,8 @@ void TForm1::MenueAufbauen() {
     mmiTarifauswertung = eintrag(anbieter, "&Tarifauswertung", "mmiTarifauswertung");
     connect(eintrag(anbieter, "&Kostenverlauf…", "mmiKostenverlauf"), &QAction::triggered, this,
             [this] { KostenverlaufZeigen(Fenster.InternetModus, -1); });
+    connect(eintrag(anbieter, "Anrufprotokoll…", "mmiAnrufprotokoll"), &QAction::triggered, this,
+            &TForm1::mmiAnrufprotokollClick);
     anbieter->addSeparator();
     mmiUpdate = eintrag(anbieter, "&Nach Update suchen", "mmiUpdate");
     QMenu* telefonbuch = menuBar()->addMenu(QStringLiteral("&Telefonbuch"));
@@ -438,6 +444,7 @@ void TForm1::FormCreate() {
     if (Adressbuch->Schreibgeschuetzt())
         stbPanel0->setText(SchreibschutzHinweis(*Adressbuch));
     TelefonlisteFuellen();
+    AnrufprotokollOeffnen();
     EinstellungenLaden();
     AnrufmonitorEinstellen();
 }
@@ -492,6 +499,7 @@ void TForm1::FormClose() {
     Geschlossen = true;
     SekTimer->stop();
     Anrufsteuerung->Beenden();
+    OffeneGespraecheEintragen();
     EinstellungenSpeichern();
     // Only a book changed in this run is written: the file stays byte for byte otherwise.
     if (Adressbuch->Geaendert())
@@ -868,6 +876,74 @@ void TForm1::RouterEinrichten() {
         return true;
     };
     connect(&router, &TRouterLeitung::FremderAnruf, this, &TForm1::AnrufGesehen);
+}
+
+// A log that cannot be written stays as it is for the run; the status bar says why.
+void TForm1::AnrufprotokollOeffnen() {
+    Anrufablage =
+        std::make_unique<TSqliteAnrufablage>(AnrufprotokollPfad(Umgebung.EinstellungsPfad));
+    Anrufprotokoll = std::make_unique<TAnrufprotokoll>(*Anrufablage);
+    if (!Anrufablage->Hinweis().empty())
+        stbPanel0->setText(ZuQString(Anrufablage->Hinweis()));
+}
+
+void TForm1::AnrufprotokollVerbinden() {
+    connect(Anrufsteuerung, &TAnrufsteuerung::Gewaehlt, this, &TForm1::AnrufGewaehlt);
+    connect(&Anrufsteuerung->Router(), &TRouterLeitung::MonitorGesehen, this,
+            &TForm1::MonitorAnruf);
+}
+
+// The router's call is logged when the monitor reports its end; where nothing reports the
+// end, the user confirms the duration.
+void TForm1::AnrufGewaehlt(const std::string& waehlstring, TWaehlweg weg) {
+    if (weg == TWaehlweg::Router && Ini->ReadBool(Einstellung::Anrufmonitor))
+        Monitorverfolgung.EigenenErwarten(waehlstring);
+    else
+        GespraechEndeFragen(waehlstring, weg == TWaehlweg::Router   ? TAnrufQuelle::Router
+                                         : weg == TWaehlweg::Leitung ? TAnrufQuelle::Modem
+                                                                     : TAnrufQuelle::Desktop);
+}
+
+void TForm1::GespraechEndeFragen(const std::string& waehlstring, TAnrufQuelle quelle) {
+    TAnrufAngaben angaben{Umgebung.Uhr->Jetzt(), waehlstring, std::nullopt,
+                          Parameter.Automatisch ? Parameter.Prefix : std::string(),
+                          EigeneVorwahl(*Ini), quelle};
+    auto* dialog = new TDlgGespraechBeendet(ZuQString(waehlstring), *Umgebung.Uhr, this);
+    connect(dialog, &TDlgGespraechBeendet::Beendet, this, [this, angaben](std::optional<int> dauer) {
+        TAnrufAngaben mitDauer = angaben;
+        mitDauer.Dauer = dauer;
+        AnrufProtokollieren(mitDauer);
+    });
+    dialog->show();
+}
+
+// The monitor shows the number as the router sent it, without an outside-line prefix;
+// the program's own call carries the dial string it was asked with.
+void TForm1::MonitorAnruf(const TMonitorEreignis& ereignis) {
+    const std::optional<TBeendeterAnruf> anruf = Monitorverfolgung.Ereignis(ereignis);
+    if (!anruf)
+        return;
+    const bool eigener = anruf->Quelle == TAnrufQuelle::Router;
+    AnrufProtokollieren({anruf->Beginn, anruf->Gewaehlt, anruf->Dauer,
+                         eigener && Parameter.Automatisch ? Parameter.Prefix : std::string(),
+                         EigeneVorwahl(*Ini), anruf->Quelle});
+}
+
+void TForm1::AnrufProtokollieren(const TAnrufAngaben& angaben) {
+    TAnruf anruf = AnrufBewerten(angaben, Datenbestand, Vorwahlliste);
+    if (const std::optional<std::string> meldung = Anrufprotokoll->Eintragen(anruf))
+        Umgebung.Dialoge->Fehler(this, ZuQString(*meldung));
+}
+
+// A call whose end the user has not confirmed is kept without a duration.
+void TForm1::OffeneGespraecheEintragen() {
+    for (TDlgGespraechBeendet* dialog : findChildren<TDlgGespraechBeendet*>())
+        dialog->close();
+}
+
+void TForm1::mmiAnrufprotokollClick() {
+    TAnrufprotokollFenster fenster(*Anrufablage, *Adressbuch, *Umgebung.Dialoge, this);
+    fenster.exec();
 }
 
 void TForm1::AnrufmonitorEinstellen() {

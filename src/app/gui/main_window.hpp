@@ -3,6 +3,9 @@
 #pragma once
 
 #include "app/window_size.hpp"
+#include "calllog/call_log.hpp"
+#include "calllog/call_pricing.hpp"
+#include "calllog/monitor_calls.hpp"
 #include "controls/dialogs.hpp"
 #include "controls/duration_frame.hpp"
 #include "data/clock.hpp"
@@ -152,12 +155,24 @@ private:
     void AdressbuchSpeichern();
     void RouterEinrichten();
     void AnrufmonitorEinstellen();
+    // The call log: every call placed and every other call the monitor sees.
+    void AnrufprotokollOeffnen();
+    void AnrufprotokollVerbinden();
+    void AnrufGewaehlt(const std::string& waehlstring, TWaehlweg weg);
+    void GespraechEndeFragen(const std::string& waehlstring, TAnrufQuelle quelle);
+    void MonitorAnruf(const TMonitorEreignis& ereignis);
+    void AnrufProtokollieren(const TAnrufAngaben& angaben);
+    void OffeneGespraecheEintragen();
+    void mmiAnrufprotokollClick();
 
     TProgrammUmgebung Umgebung;
     std::unique_ptr<TIniDatei> Ini;
     TDatenbestand Datenbestand;
     TVorwahlliste Vorwahlliste;
     std::unique_ptr<TAdressbuch> Adressbuch;
+    std::unique_ptr<IAnrufablage> Anrufablage;
+    std::unique_ptr<TAnrufprotokoll> Anrufprotokoll;
+    TMonitorVerfolgung Monitorverfolgung;
     TAnrufsteuerung* Anrufsteuerung;
     std::unique_ptr<TKeychainAblage> EigeneAblage;
     TRouterKennwort* RouterKennwort;

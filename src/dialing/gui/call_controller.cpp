@@ -84,8 +84,11 @@ void TAnrufsteuerung::UeberWahlhilfe(const std::string& waehlstring) {
         Dialoge.Fehler(Fenster, MeldungKeinTelProgramm);
         return;
     }
-    if (!Dialoge.UrlOeffnen(QUrl(ZuQString(TelLink(waehlstring)), QUrl::StrictMode)))
+    if (!Dialoge.UrlOeffnen(QUrl(ZuQString(TelLink(waehlstring)), QUrl::StrictMode))) {
         Dialoge.Fehler(Fenster, MeldungTelProgrammStartetNicht);
+        return;
+    }
+    emit Gewaehlt(waehlstring, TWaehlweg::Wahlhilfe);
 }
 
 void TAnrufsteuerung::UeberLeitung(const std::string& waehlstring, const QString& modem) {
@@ -112,6 +115,7 @@ void TAnrufsteuerung::UeberRouter(const std::string& waehlstring) {
     Anruf = TAnrufZustand::Angefordert;
     Status->setText(ZuQString(std::string(StatusWaehlt) + " " + RouterHinweis));
     KnopfZumAuflegen(true);
+    emit Gewaehlt(waehlstring, TWaehlweg::Router);
     RouterLeitung.Waehlen(waehlstring);
 }
 
@@ -140,7 +144,12 @@ bool TAnrufsteuerung::AuflegenStattWaehlen() {
 void TAnrufsteuerung::Melden(const TLeitungsmeldung& meldung) {
     const TAnrufReaktion r =
         AufRouter ? RouterReaktion(Anruf, meldung, Nummer) : AnrufReaktion(Anruf, meldung, Nummer);
+    // The modem's call counts once it is up; a busy or failed one was never made.
+    const bool modemVerbunden =
+        !AufRouter && Anruf != TAnrufZustand::Verbunden && r.Zustand == TAnrufZustand::Verbunden;
     Anruf = r.Zustand;
+    if (modemVerbunden)
+        emit Gewaehlt(Nummer, TWaehlweg::Leitung);
     // The phone holds the call once it is up: nothing left to hang up from here.
     if (AufRouter && Anruf == TAnrufZustand::Verbunden)
         KnopfZumAuflegen(false);

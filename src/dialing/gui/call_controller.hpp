@@ -5,6 +5,7 @@
 
 #include "controls/dialogs.hpp"
 #include "dialing/call_states.hpp"
+#include "dialing/dial_string.hpp"
 #include "dialing/gui/line.hpp"
 #include "dialing/gui/router_line.hpp"
 #include "dialing/gui/tel_handler.hpp"
@@ -54,6 +55,11 @@ public:
     bool AuflegenStattWaehlen();
     // The router's line: its call monitor, the certificate question, other calls.
     TRouterLeitung& Router() { return RouterLeitung; }
+
+signals:
+    // The call was handed on this way with this dial string: the desktop's program took
+    // it, the router was asked to dial it, the modem's call is up.
+    void Gewaehlt(const std::string& waehlstring, brisomat::TWaehlweg weg);
 
 private:
     void UeberWahlhilfe(const std::string& waehlstring);

@@ -99,6 +99,7 @@ void TRouterLeitung::Schliessen() {
 }
 
 void TRouterLeitung::MonitorEreignis(const TMonitorEreignis& ereignis) {
+    emit MonitorGesehen(ereignis);
     const TMonitorAbgleich::TErgebnis ergebnis = Abgleich.Ereignis(ereignis);
     if (ergebnis.Fremd)
         emit FremderAnruf(*ergebnis.Fremd);

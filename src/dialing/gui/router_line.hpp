@@ -42,6 +42,8 @@ public:
 
 signals:
     void FremderAnruf(const brisomat::TFremderAnruf& anruf);
+    // Every event of the call monitor, ours and others', for the call log.
+    void MonitorGesehen(const brisomat::TMonitorEreignis& ereignis);
 
 private:
     void Aufrufen(const char* aktion, TArgumentliste argumente,

@@ -4,11 +4,14 @@
 // QT_SCALE_FACTOR only at start.
 #include "build_paths.hpp"
 #include "app/gui/main_window.hpp"
+#include "calllog/gui/call_end_prompt.hpp"
+#include "calllog/gui/call_log_window.hpp"
 #include "controls/qt_text.hpp"
 #include "controls/qt_translations.hpp"
 #include "data/files.hpp"
 #include "dialing/gui/network_prefix_dialog.hpp"
 #include "fixtures/find_child.hpp"
+#include "fixtures/memory_call_log.hpp"
 #include "fixtures/scripted_dialogs.hpp"
 #include "info/gui/short_info_dialog.hpp"
 #include "phonebook/gui/business_card_dialog.hpp"
@@ -188,6 +191,7 @@ private:
     QTemporaryDir Ordner;
     TFesteUhr Uhr{TZeitpunkt{2026, 12, 16, 10, 30, 0}};
     fixture::TSkriptDialoge Dialoge;
+    fixture::TSpeicherProtokoll Anrufe;
     std::unique_ptr<TForm1> Hauptfenster;
     TParameter Parameter;
 
@@ -235,6 +239,19 @@ private:
              }},
             {"Kurzinformation Festnetz", [this](TForm1& f) { return Kurzinfo(f, false); }},
             {"Kurzinformation Internet", [this](TForm1& f) { return Kurzinfo(f, true); }},
+            {"Anrufprotokoll",
+             [this](TForm1& f) {
+                 Anrufe.Liste = fixture::MonatMitAnrufen();
+                 return std::make_unique<TAnrufprotokollFenster>(Anrufe, f.Telefonbuch(), Dialoge,
+                                                                 &f);
+             }},
+            {"Gespraech beendet",
+             [this](TForm1& f) {
+                 auto d = std::make_unique<TDlgGespraechBeendet>(
+                     QStringLiteral("0010110301234567"), Uhr, &f);
+                 d->setAttribute(Qt::WA_DeleteOnClose, false);
+                 return d;
+             }},
             {"Info",
              [this](TForm1& f) {
                  return std::make_unique<TdlgAbout>(&f, f.Daten().Festnetz.GetDatenstand(),
