@@ -19,14 +19,11 @@ std::vector<TGewinnzone> Gewinnzonen(const TVerlaeufe& verlaeufe) {
         for (std::size_t d = 1; d < laenge; ++d)
             minimum[d] = std::min(minimum[d], v[d]);
     std::vector<char> wechsel(laenge, 0);
-    for (const auto& v : verlaeufe) {
-        bool vorher = false;
-        for (std::size_t d = 1; d < laenge; ++d) {
-            const bool jetzt = v[d] == minimum[d];
-            wechsel[d] |= static_cast<char>(jetzt != vorher);
-            vorher = jetzt;
-        }
-    }
+    if (laenge > 1)
+        wechsel[1] = 1; // the first second always opens an interval
+    for (const auto& v : verlaeufe)
+        for (std::size_t d = 2; d < laenge; ++d)
+            wechsel[d] |= static_cast<char>((v[d] == minimum[d]) != (v[d - 1] == minimum[d - 1]));
     for (std::size_t d = 1; d < laenge; ++d) {
         if (d > 1 && !wechsel[d]) {
             zonen.back().Bis = static_cast<int>(d);

@@ -23,9 +23,10 @@ constexpr double SchnellGrenze = 1e9;
 // A product this near a half may round otherwise in FormatBetrag's 15 digits.
 constexpr double HalbNaehe = 1e-4;
 
-// AufVielfaches, inline: it runs for every block of every curve.
+// AufVielfaches, inline: it runs for every block of every curve. Every number is a
+// multiple of 1, so a step of 1 needs no division.
 inline int Aufrunden(int wert, int schritt) {
-    return schritt > 0 && wert % schritt != 0 ? wert + (schritt - wert % schritt) : wert;
+    return schritt > 1 && wert % schritt != 0 ? wert + (schritt - wert % schritt) : wert;
 }
 
 // The tariff of one domestic call as the cost function charges it: the cost of a call of
@@ -241,17 +242,17 @@ std::int64_t MikrobetragAusText(double euro) {
     return StrToInt64(text);
 }
 
-// Far from a half millionth, rounding the product is what FormatBetrag's digits give.
+// Far from a half millionth, rounding the product is what FormatBetrag's digits give: the
+// nearest whole number, found by adding and taking away 1.5 × 2^52 (exact below 2^51),
+// with the distance to it telling whether the product was near a half.
 inline std::int64_t MikrobetragSchnell(double euro) {
+    constexpr double Runden = 6755399441055744.0;
     const double x = euro * MikroJeEuro;
     if (x > -SchnellGrenze && x < SchnellGrenze) {
-        const double betrag = x < 0 ? -x : x;
-        const auto ganz = static_cast<std::int64_t>(betrag);
-        const double bruch = betrag - static_cast<double>(ganz);
-        if (bruch < 0.5 - HalbNaehe || bruch > 0.5 + HalbNaehe) {
-            const std::int64_t gerundet = ganz + (bruch > 0.5 ? 1 : 0);
-            return x < 0 ? -gerundet : gerundet;
-        }
+        const double naechste = (x + Runden) - Runden;
+        const double abstand = x - naechste;
+        if (abstand < 0.5 - HalbNaehe && abstand > -(0.5 - HalbNaehe))
+            return static_cast<std::int64_t>(naechste);
     }
     return MikrobetragAusText(euro);
 }

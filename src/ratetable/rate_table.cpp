@@ -19,6 +19,8 @@ constexpr double TausendstelJeEuro = 1000;
 constexpr double SchnellGrenze = 1e9;
 // A product this near a half may round otherwise in FormatBetrag's 15 digits.
 constexpr double HalbNaehe = 1e-4;
+// How many providers ahead the recompute fetches a record's numbers.
+constexpr int Vorlauf = 4;
 
 // A positive cost as FormatBetrag writes it with three decimals, and the text read back. Far
 // from a half thousandth, rounding the product × 1000 is what FormatBetrag's 15 significant
@@ -130,6 +132,13 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
     std::vector<TTabellenZeile> zeilen;
     TKurzTakte kurzTakte;
     for (int i = 0; i < liste.Count(); ++i) {
+        // The records lie far apart in memory: fetch the next ones' numbers meanwhile.
+        if (!ausland) {
+            if (i + 2 * Vorlauf < liste.Count())
+                __builtin_prefetch(liste.Eintrag(i + 2 * Vorlauf).Tarifwerte.get());
+            if (i + Vorlauf < liste.Count())
+                TarifzeileVorladen(liste.Eintrag(i + Vorlauf), par);
+        }
         if (!liste.IsAktiv(i))
             continue;
         const TAnbieterDaten& rec = liste.Eintrag(i);

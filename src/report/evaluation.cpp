@@ -22,6 +22,8 @@ constexpr std::size_t AnzahlMaxLaenge = 2; // the count field holds two characte
 constexpr double KostenFesteBreiteBis = 999.999;
 // More than any difference rounding to three decimals can make between two amounts.
 constexpr double Rundungsabstand = 0.002;
+// How many providers ahead the hourly costs fetch a record's numbers.
+constexpr int Vorlauf = 4;
 
 // Case folding of Windows-1252 letters, ASCII and accented alike (× and ÷ are no letters).
 constexpr std::array<unsigned char, 256> Kleinbuchstaben = [] {
@@ -69,9 +71,34 @@ struct TKosten {
     int Anbieter;
 };
 
+const std::string& TaktDerZone(const TAnbieterDaten& rec, int tarifindex);
+
 // What follows the cost in a provider's result line: "#", name, "#", prefix, "#", Takt.
-// The same for every hour of a block; empty for a provider that is not selected.
-using TEndungen = std::vector<std::string>;
+// The same for every hour of a block, so made once, when the provider's line is first
+// needed: most providers never rank among the lines written.
+class TEndungen {
+public:
+    TEndungen() = default;
+    TEndungen(const TFestnetzAnbieter& liste, int anbieterzahl, int tarifindex)
+        : Liste(&liste), Tarifindex(tarifindex), Fertig(static_cast<std::size_t>(anbieterzahl)) {}
+
+    const std::string& operator[](std::size_t i) const {
+        std::string& endung = Fertig[i];
+        if (endung.empty()) {
+            const TAnbieterDaten& rec = Liste->Eintrag(static_cast<int>(i));
+            const std::string& takt = TaktDerZone(rec, Tarifindex);
+            endung.reserve(3 + rec.Name.size() + rec.Netzvorwahl.size() + takt.size());
+            endung.append(1, '#').append(rec.Name.str()).append(1, '#');
+            endung.append(rec.Netzvorwahl.str()).append(1, '#').append(takt);
+        }
+        return endung;
+    }
+
+private:
+    const TFestnetzAnbieter* Liste = nullptr;
+    int Tarifindex = 0;
+    mutable std::vector<std::string> Fertig; // an ending is never empty once made
+};
 
 std::vector<TKandidat> Zeilen(std::vector<TKosten>::const_iterator von,
                               std::vector<TKosten>::const_iterator bis, const TEndungen& endungen) {
@@ -141,20 +168,13 @@ const std::string& TaktDerZone(const TAnbieterDaten& rec, int tarifindex) {
     return rec.Tarife[static_cast<std::size_t>(tarifindex)].Takt;
 }
 
-// The line endings of the selected providers among the first `anbieterzahl`.
+// The line endings of the selected providers among the first `anbieterzahl`; a selected
+// provider without the block's tariff line fails here, before any cost.
 TEndungen Endungen(const TFestnetzAnbieter& liste, int anbieterzahl, int tarifindex) {
-    TEndungen endungen(static_cast<std::size_t>(anbieterzahl));
-    for (int i = 0; i < anbieterzahl; ++i) {
-        const TAnbieterDaten& rec = liste.Eintrag(i);
-        if (!rec.Aktiv)
-            continue;
-        const std::string& takt = TaktDerZone(rec, tarifindex);
-        std::string& endung = endungen[static_cast<std::size_t>(i)];
-        endung.reserve(3 + rec.Name.size() + rec.Netzvorwahl.size() + takt.size());
-        endung.append(1, '#').append(rec.Name.str()).append(1, '#');
-        endung.append(rec.Netzvorwahl.str()).append(1, '#').append(takt);
-    }
-    return endungen;
+    for (int i = 0; i < anbieterzahl; ++i)
+        if (const TAnbieterDaten& rec = liste.Eintrag(i); rec.Aktiv)
+            TaktDerZone(rec, tarifindex);
+    return {liste, anbieterzahl, tarifindex};
 }
 
 // The hours in which a provider's cost may differ from the hour before (bit h).
@@ -221,6 +241,13 @@ TStundenkosten StundenBerechnen(const TAuswertungsDaten& daten, TParameter par, 
             zeiten[static_cast<std::size_t>(h)] = std::to_string(h) + ":00:00";
     TErsterFehler erster;
     for (int i = 0; i < anbieterzahl; ++i) {
+        // The records lie far apart in memory: fetch the next ones' numbers meanwhile.
+        if (art == TBerechnungsart::Inland) {
+            if (i + 2 * Vorlauf < anbieterzahl)
+                __builtin_prefetch(daten.Festnetz.Eintrag(i + 2 * Vorlauf).Tarifwerte.get());
+            if (i + Vorlauf < anbieterzahl)
+                TarifzeileVorladen(daten.Festnetz.Eintrag(i + Vorlauf), par);
+        }
         const TAnbieterDaten& rec = daten.Festnetz.Eintrag(i);
         if (!rec.Aktiv)
             continue;

@@ -108,9 +108,11 @@ inline double Blockkosten(int sekunden, double f, double n, const TZahl& block, 
 double ErsterBlock(int f, double preis) {
     if (f == 0)
         return 0; // a time-unit code: no seconds, no units
-    // F seconds on the F grid are F seconds, at least the first block.
-    const double sekunden = f != 1 ? AufTakt(f, f) : f;
-    return sekunden / 60 * preis;
+    // F seconds on the F grid are F seconds, at least the first block; as with any
+    // rounding up to the grid, F beyond half the integer range is no call.
+    if (f > 1 && f > std::numeric_limits<int>::max() - f) [[unlikely]]
+        SekundenMelden(f);
+    return static_cast<double>(f) / 60 * preis;
 }
 
 // Which band string prices an hour: working days, else the Sunday table when the Sunday
@@ -308,9 +310,13 @@ bool InDerStunde(int dauer, const TTakt& takt) {
 }
 
 // A price like 1e308 times a duration is no amount: it would show as 0 and rank cheapest.
-double Endlich(double kosten) {
-    if (!std::isfinite(kosten))
-        throw EConvertError("The cost is not a finite number");
+[[noreturn]] void UnendlichMelden() {
+    throw EConvertError("The cost is not a finite number");
+}
+
+inline double Endlich(double kosten) {
+    if (!std::isfinite(kosten)) [[unlikely]]
+        UnendlichMelden();
     return kosten;
 }
 
@@ -518,6 +524,19 @@ double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
         kosten = n * GestarteteEinheiten(par.Dauer, preis);
     const double entgelt = zeile.EntgeltStunde[(par.Tag & 1) == 0 ? 0 : 1]();
     return Endlich(kosten >= 0 ? kosten + entgelt : kosten);
+}
+
+void TarifzeileVorladen(const TAnbieterDaten& rec, const TParameter& par) {
+    const TTarifwerte* werte = rec.Tarifwerte.get();
+    if (!werte || par.Tarifindex < 0 || par.Tarifindex >= static_cast<int>(werte->Zeilen.size()))
+        return;
+    if (static_cast<std::size_t>(par.Tarifindex) < rec.Tarife.size())
+        __builtin_prefetch(&rec.Tarife[static_cast<std::size_t>(par.Tarifindex)]);
+    const TZeilenwerte& zeile = werte->Zeilen[static_cast<std::size_t>(par.Tarifindex)];
+    const TBand& band = par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende;
+    __builtin_prefetch(&zeile.Kern);
+    __builtin_prefetch(&band.Wechsel);
+    __builtin_prefetch(&band.Stunden[StundenProTag / 2]);
 }
 
 std::uint32_t StundenwechselStunde(const TAnbieterDaten& rec, const TParameter& par) {

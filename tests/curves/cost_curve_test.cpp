@@ -123,6 +123,22 @@ TEST(SixDecimals, RoundAsTheCostIsPrinted) {
     // a half millionth rounds away from zero, as FormatBetrag does
     EXPECT_EQ(Mikrobetrag(0.0000005), 1);
     EXPECT_EQ(Mikrobetrag(0.1234565), 123457);
+    // the printed digits decide for any amount: random ones, those a hair from a half
+    // millionth, negative and very large ones
+    std::mt19937_64 zufall(7);
+    std::uniform_real_distribution<double> bereich(-50, 50);
+    std::vector<double> betraege{0.0, -0.0, 0.0000004999, -0.0000005, 1e3 + 0.0000005, 2e4, -3e5};
+    for (int i = 0; i < 20000; ++i) {
+        const double b = bereich(zufall);
+        betraege.push_back(b);
+        betraege.push_back((std::floor(b * 1e6) + 0.5) / 1e6);
+        betraege.push_back(std::nextafter((std::floor(b * 1e6) + 0.5) / 1e6, 1e9));
+    }
+    for (const double b : betraege) {
+        std::string text = FormatBetrag(b, 6);
+        text.erase(std::remove(text.begin(), text.end(), '.'), text.end());
+        ASSERT_EQ(Mikrobetrag(b), StrToInt64(text)) << b;
+    }
     EXPECT_EQ(MikroText(100000), "0.100000");
     EXPECT_EQ(MikroText(12345678), "12.345678");
     EXPECT_EQ(MikroText(-5), "-0.000005");
