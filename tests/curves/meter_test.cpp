@@ -140,7 +140,8 @@ TEST(Meter, ChargesAreTheChargePointsOneSecondEarlier) {
     aus.Warnen = false;
     const TZaehlerVerlauf verlauf =
         ZaehlerBerechnen(Fern("17:58:30"), rec, 181, aus, daten, Mittwoch);
-    // 17:58:30 on the minute grid: two minutes at the old price, then the new one.
+    // A call from half past 17:58 in blocks of a minute: the blocks that begin before 18:00
+    // charge the old price, the third, beginning at 18:00:30, the new one.
     EXPECT_EQ(
         Zeilen(verlauf, true),
         (std::vector<std::string>{"0 charge 0.009000", "60 charge 0.018000", "120 charge 0.057000",

@@ -115,7 +115,8 @@ TEST(KostenAusland, SameForEveryDayTypeAndTariffLineAndNoFee) {
             TParameter par = Parameter(Oesterreich, 120);
             par.Tag = tag;
             par.Tarifindex = tarifindex;
-            // 9:59:00: one minute at 0.11, then one at 10 o'clock's 0.5.
+            // A call from one minute before ten: that minute at 0.11, the next at ten
+            // o'clock's 0.5.
             EXPECT_DOUBLE_EQ(KostenAusland("9:59:00", rec, par, ausland, Anbieterzahl, Uhr),
                              0.11 + 0.5)
                 << "day type " << tag << ", tariff line " << tarifindex;
