@@ -4,16 +4,15 @@
 #include "app/gui/main_window.hpp"
 #include "calllog/net/sqlite_call_log.hpp"
 #include "data/files.hpp"
-#include "dialing/gui/network_prefix_dialog.hpp"
 #include "fixtures/data_fixture.hpp"
 #include "fixtures/fake_router.hpp"
 #include "fixtures/find_child.hpp"
 #include "fixtures/memory_secrets.hpp"
+#include "fixtures/network_prefix_answer.hpp"
 #include "fixtures/scripted_dialogs.hpp"
 #include "fixtures/scripted_line.hpp"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -50,18 +49,7 @@ private:
         durchwahl->clear();
         QTest::keyClicks(vorwahl, QStringLiteral("030"));
         QTest::keyClicks(durchwahl, QStringLiteral("1234567"));
-        QTimer::singleShot(0, this, [] {
-            auto* dialog = qobject_cast<TDlgNetzvorwahl*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            auto* liste = dialog->findChild<QListWidget*>(QStringLiteral("lbNetzvorwahlen"));
-            for (int i = 0; i < liste->count(); ++i)
-                if (liste->item(i)->text().contains(QStringLiteral("Alpha")))
-                    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                                      liste->visualItemRect(liste->item(i)).center());
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOK")),
-                              Qt::LeftButton);
-        });
+        fixture::NetzvorwahlWaehlen(this, QStringLiteral("Alpha"));
         QTest::mouseClick(fixture::Element<QPushButton>(fenster, "sbtnWaehlen"), Qt::LeftButton);
     }
 

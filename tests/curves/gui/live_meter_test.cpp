@@ -6,6 +6,7 @@
 #include "fixtures/data_fixture.hpp"
 #include "fixtures/fake_modem.hpp"
 #include "fixtures/main_window_fixture.hpp"
+#include "fixtures/network_prefix_answer.hpp"
 #include "fixtures/scripted_line.hpp"
 
 #include <QApplication>
@@ -44,18 +45,7 @@ private:
     void AlphaWaehlen(TForm1& fenster) {
         QTest::keyClicks(Element<QLineEdit>(fenster, "edVorwahl"), QStringLiteral("030"));
         QTest::keyClicks(Element<QLineEdit>(fenster, "edDurchwahl"), QStringLiteral("1234567"));
-        QTimer::singleShot(0, this, [] {
-            auto* dialog = qobject_cast<TDlgNetzvorwahl*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            auto* liste = dialog->findChild<QListWidget*>(QStringLiteral("lbNetzvorwahlen"));
-            const auto treffer = liste->findItems(QStringLiteral("Alpha"), Qt::MatchContains);
-            if (!treffer.isEmpty())
-                QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                                  liste->visualItemRect(treffer.first()).center());
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOK")),
-                              Qt::LeftButton);
-        });
+        fixture::NetzvorwahlWaehlen(this, QStringLiteral("Alpha"));
         QTest::mouseClick(Element<QPushButton>(fenster, "sbtnWaehlen"), Qt::LeftButton);
     }
 
@@ -121,8 +111,7 @@ private slots:
     // Before dialling: the choice names the cheaper hour when it begins within half an hour.
     void networkPrefixDialogNamesACheaperHourSoon() {
         Einstellungen(QStringLiteral("/dev/null"), true);
-        for (const auto& [minute, hinweis] :
-             {std::pair{45, true}, std::pair{29, false}}) {
+        for (const auto& [minute, hinweis] : {std::pair{45, true}, std::pair{29, false}}) {
             Uhr.Zeit = {2026, 12, 16, 17, minute, 0};
             auto fenster = Fenster();
             QStringList zeilen;
@@ -137,7 +126,8 @@ private slots:
                                   Qt::LeftButton);
             });
             QTest::keyClicks(Element<QLineEdit>(*fenster, "edVorwahl"), QStringLiteral("030"));
-            QTest::keyClicks(Element<QLineEdit>(*fenster, "edDurchwahl"), QStringLiteral("1234567"));
+            QTest::keyClicks(Element<QLineEdit>(*fenster, "edDurchwahl"),
+                             QStringLiteral("1234567"));
             QTest::mouseClick(Element<QPushButton>(*fenster, "sbtnWaehlen"), Qt::LeftButton);
             QCOMPARE(zeilen.size(), 2);
             const QStringList alpha = zeilen.filter(QStringLiteral("Alpha"));

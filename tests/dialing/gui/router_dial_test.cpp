@@ -4,18 +4,17 @@
 // and the router's own certificate trusted once and refused when it changes.
 #include "app/gui/main_window.hpp"
 #include "data/files.hpp"
-#include "dialing/gui/network_prefix_dialog.hpp"
 #include "dialing/tr064.hpp"
 #include "fixtures/data_fixture.hpp"
 #include "fixtures/fake_router.hpp"
 #include "fixtures/find_child.hpp"
 #include "fixtures/memory_secrets.hpp"
+#include "fixtures/network_prefix_answer.hpp"
 #include "fixtures/scripted_dialogs.hpp"
 #include "fixtures/scripted_line.hpp"
 #include "settings/settings_keys.hpp"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,20 +62,7 @@ private:
     }
 
     // Chooses "Alpha" in the network-prefix dialog when it shows.
-    void DialogBeantworten() {
-        QTimer::singleShot(0, this, [] {
-            auto* dialog = qobject_cast<TDlgNetzvorwahl*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            auto* liste = dialog->findChild<QListWidget*>(QStringLiteral("lbNetzvorwahlen"));
-            for (int i = 0; i < liste->count(); ++i)
-                if (liste->item(i)->text().contains(QStringLiteral("Alpha")))
-                    QTest::mouseClick(liste->viewport(), Qt::LeftButton, {},
-                                      liste->visualItemRect(liste->item(i)).center());
-            QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("btnOK")),
-                              Qt::LeftButton);
-        });
-    }
+    void DialogBeantworten() { fixture::NetzvorwahlWaehlen(this, QStringLiteral("Alpha")); }
 
     void Waehlen(TForm1& fenster) {
         QTRY_VERIFY_WITH_TIMEOUT(
@@ -127,8 +113,9 @@ private slots:
         // The live meter runs from the monitor's CONNECT to its DISCONNECT.
         auto* gespraech = fixture::Element<QPushButton>(fenster, "btnGespraech");
         QVERIFY(!gespraech->isHidden() && gespraech->isChecked());
-        QVERIFY(fixture::Element<QLabel>(fenster, "stbZaehler")->text().startsWith(
-            QStringLiteral("Gespräch 0:00:00 · ")));
+        QVERIFY(fixture::Element<QLabel>(fenster, "stbZaehler")
+                    ->text()
+                    .startsWith(QStringLiteral("Gespräch 0:00:00 · ")));
         QTRY_COMPARE(Status(fenster), QStringLiteral("Verbindung beendet normal"));
         QVERIFY(knopf->isEnabled());
         QVERIFY(gespraech->isHidden());
