@@ -143,13 +143,6 @@ std::int64_t Preis(const TPreisfrage& frage, const TAnbieterDaten& rec, const TD
     return Mikrobetrag(VerlaufKosten(frage.Anfrage, rec, frage.Dauer, daten, uhr));
 }
 
-int LandIndex(const TAusland& laender, const std::string& name) {
-    for (std::size_t i = 0; i < laender.Laender.size(); ++i)
-        if (laender.Laender[i].Name == name)
-            return static_cast<int>(i);
-    return -1;
-}
-
 // Cost, the carrier's cost and the cheapest at the call's start; nothing on a conversion
 // error of the call's own provider.
 void Bepreisen(TAnruf& anruf, int anbieter, int dauer, const TDatenbestand& daten) {

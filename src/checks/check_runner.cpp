@@ -33,13 +33,6 @@ private:
     std::map<std::string, TDatenbestand> Geladen;
 };
 
-int LandSuchen(const TAusland& ausland, const std::string& name) {
-    for (std::size_t i = 0; i < ausland.Laender.size(); ++i)
-        if (ausland.Laender[i].Name == name)
-            return static_cast<int>(i);
-    return -1;
-}
-
 // The cost with six decimals; what keeps the case from being priced raises.
 double FallKosten(const TPruefFall& fall, const TDatenbestand& daten, const IUhr& uhr) {
     if (daten.KeineDaten())
@@ -51,7 +44,7 @@ double FallKosten(const TPruefFall& fall, const TDatenbestand& daten, const IUhr
     anfrage.Zeit = fall.Zeit;
     anfrage.Dauer = fall.Dauer;
     if (fall.Tarifbereich < 0) {
-        anfrage.Land = LandSuchen(daten.Laender, fall.Land);
+        anfrage.Land = LandIndex(daten.Laender, fall.Land);
         if (anfrage.Land < 0)
             throw std::runtime_error("no country named '" + fall.Land + "'");
     }

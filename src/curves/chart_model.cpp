@@ -1,5 +1,7 @@
 #include "curves/chart_model.hpp"
 
+#include "data/text.hpp"
+
 #include <algorithm>
 #include <array>
 
@@ -18,15 +20,6 @@ constexpr std::array<int, 12> DauerSchritte{10,  15,  30,   60,   120,  300,
                                             600, 900, 1200, 1800, 3600, 7200};
 constexpr std::array<std::int64_t, 3> BetragStufen{1, 2, 5};
 constexpr int UhrzeitSchritt = 180; // every three hours
-
-std::string Zweistellig(int wert) {
-    return (wert < 10 ? "0" : "") + std::to_string(wert);
-}
-
-// "6:00": minutes after midnight as a time of day.
-std::string Uhrzeit(int minute) {
-    return std::to_string(minute / 60) + ":" + Zweistellig(minute % 60);
-}
 
 std::int64_t BetragSchritt(std::int64_t hoechst) {
     for (std::int64_t zehner = 1000;; zehner *= 10)
@@ -71,7 +64,7 @@ std::string StundenText(int sekunden) {
 }
 
 std::string XText(TDiagrammArt art, int x) {
-    return art == TDiagrammArt::Dauer ? KurzeDauer(x) : Uhrzeit(x);
+    return art == TDiagrammArt::Dauer ? KurzeDauer(x) : UhrzeitText(x);
 }
 
 } // namespace
@@ -152,7 +145,7 @@ TDiagramm UhrzeitDiagramm(const TUhrzeitVerlauf& verlauf, const std::vector<std:
     d.XVon = 0;
     d.XBis = MinutenProTag;
     for (int x = 0; x <= MinutenProTag; x += UhrzeitSchritt)
-        d.XStriche.push_back({static_cast<double>(x), Uhrzeit(x)});
+        d.XStriche.push_back({static_cast<double>(x), UhrzeitText(x)});
     YAchse(d, Hoechstwert(d.Reihen));
     for (const TUhrzeitKosten& z : verlauf.Zeiten) {
         if (z.Guenstigste.empty())
@@ -224,7 +217,7 @@ std::string BereichsText(const std::vector<TDiagrammBereich>& bereiche,
 }
 
 std::string Ablesung(const TDiagramm& diagramm, int x) {
-    std::string text = diagramm.Art == TDiagrammArt::Dauer ? DauerText(x) : Uhrzeit(x);
+    std::string text = diagramm.Art == TDiagrammArt::Dauer ? DauerText(x) : UhrzeitText(x);
     text += ":";
     for (const TDiagrammReihe& r : diagramm.Reihen) {
         const auto nach = std::upper_bound(

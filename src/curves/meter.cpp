@@ -1,6 +1,7 @@
 #include "curves/meter.hpp"
 
 #include "data/convert.hpp"
+#include "data/text.hpp"
 #include "ratetable/holidays.hpp"
 #include "ratetable/realtime.hpp"
 #include "tariff/call_cost.hpp"
@@ -29,16 +30,12 @@ TPreisplan Preisplan(const TVerlaufsAnfrage& anfrage, const TAnbieterDaten& rec,
     if (anfrage.Land >= 0) {
         par.Land = anfrage.Land;
         par.Tarifindex = TarifindexFern;
-        TAnbieterDaten kopie = rec;
+        TAnbieterDaten kopie = AuslandKopie(rec);
         return PreisplanAusland(anfrage.Zeit, kopie, par, daten.Laender, daten.Festnetz.Count(),
                                 uhr, stunden);
     }
     par.Tarifindex = anfrage.Internet ? 0 : TarifindexAusBereich(anfrage.Tarifbereich);
     return PreisplanInland(anfrage.Zeit, par, rec, uhr, stunden);
-}
-
-std::string Zweistellig(int zahl) {
-    return (zahl < 10 ? "0" : "") + std::to_string(zahl);
 }
 
 // "18:00": the hour of the day at which hour k of the call begins.

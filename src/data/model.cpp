@@ -42,4 +42,11 @@ int TarifindexAusBereich(int tarifbereich) {
     return tarifbereich - 1;
 }
 
+int LandIndex(const TAusland& ausland, const std::string& name) {
+    for (std::size_t i = 0; i < ausland.Laender.size(); ++i)
+        if (ausland.Laender[i].Name == name)
+            return static_cast<int>(i);
+    return -1;
+}
+
 } // namespace brisomat

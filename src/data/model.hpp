@@ -157,6 +157,9 @@ struct TAusland {
     std::shared_ptr<const TLaenderwerte> Werte;
 };
 
+// The index of the country named `name` in `ausland.Laender`; -1 when none is.
+int LandIndex(const TAusland& ausland, const std::string& name);
+
 // Day types.
 inline constexpr int TagWerktag = 0;
 inline constexpr int TagWochenende = 1;

@@ -29,6 +29,10 @@ std::string Zweistellig(const std::string& text) {
     return text.size() < 2 ? "0" + text : text;
 }
 
+std::string Zweistellig(int zahl) {
+    return Zweistellig(std::to_string(zahl));
+}
+
 std::string ZeichenEntfernen(const std::string& zeichen, const std::string& text) {
     if (zeichen.size() != 1)
         return text;

@@ -29,6 +29,8 @@ std::string TextVor(const std::string& separator, const std::string& text);
 std::string TextVorOderGanz(const std::string& separator, const std::string& text);
 // "7" -> "07"; texts of two or more characters unchanged.
 std::string Zweistellig(const std::string& text);
+// 7 -> "07", for numbers from 0 on.
+std::string Zweistellig(int zahl);
 // Every occurrence of the one-character text removed.
 std::string ZeichenEntfernen(const std::string& zeichen, const std::string& text);
 // hours × 3600 + minutes × 60 + seconds; EConvertError for a text that is no integer.

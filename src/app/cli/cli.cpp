@@ -193,10 +193,9 @@ int AnbieterArgument(const TDatenbestand& daten, bool internet, const std::strin
 }
 
 int LandArgument(const TAusland& laender, const std::string& name) {
-    const std::string gesucht = Utf8ToCp1252(name);
-    for (std::size_t i = 0; i < laender.Laender.size(); ++i)
-        if (laender.Laender[i].Name == gesucht)
-            return static_cast<int>(i);
+    const int index = LandIndex(laender, Utf8ToCp1252(name));
+    if (index >= 0)
+        return index;
     throw TAufrufFehler("no country named '" + name + "'");
 }
 

@@ -2,21 +2,12 @@
 #include "app/cli/commands.hpp"
 #include "app/cli/curve_options.hpp"
 #include "curves/meter.hpp"
+#include "ratetable/realtime.hpp"
 #include "settings/options.hpp"
 
 #include <ostream>
 
 namespace brisomat::cli {
-namespace {
-
-// The day type the timer gives a date: Monday to Friday 0, Saturday and Sunday 1.
-int TagestypAus(const TZeitpunkt& zeit) {
-    const int wochentag = zeit.Wochentag();
-    return wochentag == WochentagSonntag || wochentag == WochentagSamstag ? TagWochenende
-                                                                          : TagWerktag;
-}
-
-} // namespace
 
 int BefehlMeter(TKontext& kontext, TArgumente& argumente) {
     const auto anbieter = argumente.Wert("--provider");
@@ -41,8 +32,8 @@ int BefehlMeter(TKontext& kontext, TArgumente& argumente) {
     if (vorlauf)
         optionen.Vorlauf =
             BereichArgument("--lead", *vorlauf, WarnvorlaufMindestens, WarnvorlaufHoechstens);
-    anfrage.Tag =
-        tag ? BereichArgument("--day", *tag, TagWerktag, TagSonntag) : TagestypAus(beginn);
+    anfrage.Tag = tag ? BereichArgument("--day", *tag, TagWerktag, TagSonntag)
+                      : TagAusWochentag(beginn.Wochentag());
     anfrage.Zeit = beginn.ZeitText();
 
     TDatenbestand& daten = kontext.BrauchbareDaten();

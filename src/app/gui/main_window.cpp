@@ -20,7 +20,6 @@
 #include "ratetable/clock_digits.hpp"
 #include "controls/open_homepage.hpp"
 #include "report/gui/evaluation_dialog.hpp"
-#include "settings/options.hpp"
 #include "tariff/compiled_tariff.hpp"
 #include "update/gui/about_dialog.hpp"
 
@@ -366,8 +365,8 @@ void TForm1::KostenverlaufZeigen(bool internet, int anbieter) {
     TKostenverlaufStart start;
     for (int i = 0; i < cbxTarif->count(); ++i)
         start.Zonen << cbxTarif->itemText(i);
-    start.Tarifbereich = std::max(cbxTarif->currentIndex(), 0);
-    start.Land = cbAusland->isChecked() ? cbxAusland->currentIndex() : -1;
+    start.Tarifbereich = GespraechsZone();
+    start.Land = GespraechsLand();
     start.Tag = Parameter.Tag;
     start.Zeit = cbEchtzeit->isChecked() ? Umgebung.Uhr->Jetzt().ZeitText()
                                          : std::to_string(cbxUhrzeit->currentIndex()) + ":00:00";

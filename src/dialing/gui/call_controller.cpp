@@ -189,7 +189,7 @@ void TAnrufsteuerung::Auflegen() {
     if (Anruf == TAnrufZustand::Ruhe || AuflegenLaeuft)
         return;
     AuflegenLaeuft = true;
-    (AufRouter ? static_cast<ILeitung*>(&RouterLeitung) : Leitung)->Auflegen();
+    AktiveLeitung()->Auflegen();
 }
 
 // The call runs from the connection. The line tells its end on the router, and on the modem
@@ -208,7 +208,7 @@ void TAnrufsteuerung::Beenden() {
     GespraechLaeuft = false;
     if (AbnehmenOffen)
         Dialoge.MeldungSchliessen();
-    (AufRouter ? static_cast<ILeitung*>(&RouterLeitung) : Leitung)->Schliessen();
+    AktiveLeitung()->Schliessen();
     Anruf = TAnrufZustand::Ruhe;
     AuflegenLaeuft = false;
     KnopfZumAuflegen(false);

@@ -78,6 +78,10 @@ private:
     void Melden(const TLeitungsmeldung& meldung);
     void Auflegen();
     void Abnehmen();
+    // The line the call is on: the router's or the modem's.
+    ILeitung* AktiveLeitung() {
+        return AufRouter ? static_cast<ILeitung*>(&RouterLeitung) : Leitung;
+    }
 
     QWidget* Fenster;
     IDialoge& Dialoge;
@@ -93,8 +97,8 @@ private:
     TAnrufZustand Anruf = TAnrufZustand::Ruhe;
     bool AuflegenLaeuft = false;
     bool AbnehmenOffen = false; // "Bitte jetzt schnell den Hörer abnehmen!" is showing
-    std::string Nummer; // the dial string of the call on the line
-    TTabellenZeile Zeile; // the row the call goes through
+    std::string Nummer;         // the dial string of the call on the line
+    TTabellenZeile Zeile;       // the row the call goes through
     bool GespraechLaeuft = false;
     bool KnopfLegtAuf = false; // the dial button offers the hang-up
     QString KnopfText;         // its own caption meanwhile

@@ -12,10 +12,7 @@ TRouterLeitung::TRouterLeitung(std::chrono::milliseconds monitorPause, QObject* 
 }
 
 void TRouterLeitung::Einrichten(const TRouterZugang& zugang, const std::string& telefon) {
-    const TRouterZugang& bisher = Client.Zugang();
-    if (zugang.Adresse != bisher.Adresse || zugang.Benutzer != bisher.Benutzer ||
-        zugang.Kennwort != bisher.Kennwort || zugang.Fingerabdruck != bisher.Fingerabdruck ||
-        zugang.ZeitlimitMs != bisher.ZeitlimitMs || zugang.PortOhneTls != bisher.PortOhneTls)
+    if (!(zugang == Client.Zugang()))
         Client.ZugangSetzen(zugang);
     Telefon = telefon;
 }

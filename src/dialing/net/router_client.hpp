@@ -30,6 +30,8 @@ struct TRouterZugang {
     QString Kennwort;
     std::string Fingerabdruck; // the trusted certificate, FingerabdruckNormal's form
     int ZeitlimitMs = 10000;
+
+    bool operator==(const TRouterZugang&) const = default;
 };
 
 // The router's address from the settings: "HOST" or "HOST:PORT" (the plain TR-064 port),
