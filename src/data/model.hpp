@@ -24,6 +24,7 @@ public:
     TKurzText& operator=(const char* text) { return *this = std::string(text); }
     operator const std::string&() const { return Text; }
     const std::string& str() const { return Text; }
+    std::string_view view() const { return Text; }
     bool empty() const { return Text.empty(); }
     std::size_t size() const { return Text.size(); }
     bool operator==(const TKurzText&) const = default;

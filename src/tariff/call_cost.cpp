@@ -360,7 +360,7 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
     const double entgelt = zeile.Kern.EntgeltInlandGelesen[tagesart]
                                ? zeile.Kern.EntgeltInland[tagesart]
                                : zeile.EntgeltInland[tagesart]();
-    const TGanzTakt takt = TaktInland(zeile, rec.Netzvorwahl.str());
+    const TGanzTakt takt = TaktInland(zeile, rec.Netzvorwahl.view());
     return Endlich(Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, heute));
 }
 
@@ -463,7 +463,7 @@ TPreisplan PreisplanInland(const std::string& zeit, const TParameter& par,
     const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
     const TWochentag heute(uhr);
     TTagesTabelle tabelle = InlandTabelle(zeile, par, heute);
-    return Planen(zeit, stunden, TaktInland(zeile, rec.Netzvorwahl.str()), tabelle, heute);
+    return Planen(zeit, stunden, TaktInland(zeile, rec.Netzvorwahl.view()), tabelle, heute);
 }
 
 TPreisplan PreisplanAusland(const std::string& zeit, TAnbieterDaten& rec, const TParameter& par,
