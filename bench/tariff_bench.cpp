@@ -39,14 +39,13 @@ TAnbieterDaten Anbieter(int nummer) {
     for (int k = 0; k < TarifzeilenFestnetz; ++k)
         rec.Tarife.push_back(k == TarifindexInternet ? TTarife{} : Tarifzeile(nummer, k));
     rec.AuslandTakt = rec.Tarife[TarifindexFern].Takt;
-    // As loading the data does.
-    rec.Tarifwerte = TarifeUebersetzen(rec);
     return rec;
 }
 
 // One 10-minute long-distance call that runs from 9:55 into the next hour.
 void BM_KostenInland_ZehnMinuten(benchmark::State& state) {
-    const TAnbieterDaten rec = Anbieter(4);
+    TAnbieterDaten rec = Anbieter(4);
+    rec.Tarifwerte = TarifeUebersetzen(rec); // as loading the data does
     const TFesteUhr uhr(TZeitpunkt{2026, 12, 16, 9, 55, 0});
     TParameter par;
     par.Tarifindex = TarifindexFern;
@@ -59,12 +58,17 @@ BENCHMARK(BM_KostenInland_ZehnMinuten);
 // The evaluation's load: 1,000 providers × 24 hours × the nine tariff lines of the zones
 // × two day types, a 10-minute call each.
 void BM_KostenStunde_Auswertung(benchmark::State& state) {
-    TFestnetzAnbieter liste = [] {
-        std::vector<TAnbieterDaten> daten;
+    const TDatenbestand daten = [] {
+        std::vector<TAnbieterDaten> liste;
         for (int nummer = 1; nummer <= 1000; ++nummer)
-            daten.push_back(Anbieter(nummer));
-        return TFestnetzAnbieter(std::move(daten));
+            liste.push_back(Anbieter(nummer));
+        TDatenbestand d;
+        d.Festnetz = TFestnetzAnbieter(std::move(liste));
+        // As loading the data does: every record compiled once all are read.
+        DatenbestandUebersetzen(d);
+        return d;
     }();
+    const TFestnetzAnbieter& liste = daten.Festnetz;
     constexpr std::array Tarifindizes{9, 0, 1, 2, 3, 4, 5, 6, 7};
     const bool mitKopie = state.range(0) != 0;
     TParameter par;

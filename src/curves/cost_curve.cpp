@@ -42,7 +42,7 @@ struct TBlockTarif {
     int Raster = 1; // Werte.N as a block length
     int T = 0;      // the first stretch
     const TTarife* Zeile = nullptr;
-    const TZeilenwerte* Zahlen = nullptr; // the line's compiled numbers, when it has them
+    const TZeilenzahlen* Zahlen = nullptr; // the line's compiled numbers, when it has them
     int Stunde = 0;
     bool Werktag = false;
     bool Sonntag = false;
@@ -71,12 +71,14 @@ struct TBlockTarif {
 
     double StundenPreis() const {
         if (Zahlen) {
-            if (Werktag)
-                return Zahlen->Werktag.Preis(Stunde);
-            if (Sonntag && Zahlen->MitSonntag)
-                return Zahlen->Sonntag.Preis(Stunde);
-            return Zahlen->Wochenende.Preis(Stunde);
+            const std::size_t band = Werktag   ? BandWerktag
+                                     : Sonntag ? BandSonntag
+                                               : BandWochenende;
+            const double preis = Zahlen->Preis(Zahlen->Baender[band], Stunde);
+            if (!std::isnan(preis))
+                return preis;
         }
+        // Read from the text, which raises the error of an hour without a number.
         if (Werktag)
             return Minutenpreis(Zeile->Werktag, Stunde);
         if (Sonntag && !Zeile->Sonntag.empty())
@@ -111,11 +113,9 @@ struct TBlockTarif {
 };
 
 // Tariff line `index` of the record as compiled numbers; none when the record carries none.
-const TZeilenwerte* Uebersetzt(const TAnbieterDaten& rec, int index) {
+const TZeilenzahlen* Uebersetzt(const TAnbieterDaten& rec, int index) {
     const TTarifwerte* werte = rec.Tarifwerte.get();
-    if (!werte || werte->Zeilen.size() != rec.Tarife.size())
-        return nullptr;
-    return &werte->Zeilen.at(static_cast<std::size_t>(index));
+    return werte ? werte->Zeile(rec.Tarife.size(), index) : nullptr;
 }
 
 // Only what can be derived safely: non-negative blocks, a first stretch within the hour.
@@ -125,16 +125,17 @@ std::optional<TBlockTarif> BlockTarif(const TVerlaufsAnfrage& anfrage, const TAn
     b.Grundkosten = grundkosten;
     b.Zeile = &rec.Tarife.at(static_cast<std::size_t>(tarifindex));
     b.Zahlen = Uebersetzt(rec, tarifindex);
-    if (b.Zahlen) {
-        // The numbers the texts give, read in the same order, failing alike.
-        const TTakt& takt = b.Zahlen->Takt;
-        b.F = static_cast<int>(takt.FGanz());
-        b.N = rec.Netzvorwahl == NetzvorwahlZeittakt ? 0 : static_cast<int>(takt.NGanz());
-        b.Werte = {takt.F(), takt.N()};
+    const bool zeittakt = rec.Netzvorwahl == NetzvorwahlZeittakt;
+    if (b.Zahlen &&
+        b.Zahlen->Kern.Gelesen(ZahlF | ZahlN | ZahlFGanz | (zeittakt ? 0 : ZahlNGanz))) {
+        const TZeilenkern& kern = b.Zahlen->Kern;
+        b.F = kern.FGanz;
+        b.N = zeittakt ? 0 : kern.NGanz;
+        b.Werte = {kern.F, kern.N};
     } else {
         const std::string& takt = b.Zeile->Takt;
         b.F = Ganzzahl(FeldVor(takt, '#'));
-        b.N = rec.Netzvorwahl == NetzvorwahlZeittakt ? 0 : Ganzzahl(FeldNach(takt, '#'));
+        b.N = zeittakt ? 0 : Ganzzahl(FeldNach(takt, '#'));
         b.Werte = TaktWerte(takt);
     }
     const double raster = std::nearbyint(b.Werte.N);

@@ -43,26 +43,26 @@ const std::string& Landeszeile(const TAusland& ausland, std::int64_t index) {
     return Eintrag(ausland.Zeilen, index, "Line");
 }
 
-// The record's compiled numbers, when it carries them for these tariff lines.
-const TTarifwerte* Uebersetzt(const TAnbieterDaten& rec) {
+// Tariff line `index` compiled, when the record carries numbers for its lines and has
+// that line.
+const TZeilenzahlen* Uebersetzt(const TAnbieterDaten& rec, int index) {
     const TTarifwerte* werte = rec.Tarifwerte.get();
-    return werte && werte->Zeilen.size() == rec.Tarife.size() ? werte : nullptr;
+    return werte ? werte->Zeile(rec.Tarife.size(), index) : nullptr;
 }
 
-// Numbers read for one call from a record or table that carries none; held on the heap,
-// so that the compiled path keeps a small frame.
+// Numbers read for one call from a table that carries none; held on the heap, so that
+// the compiled path keeps a small frame.
 template <class T> using TGelesen = std::unique_ptr<const T>;
 
-// Tariff line `index` as numbers: the compiled one, or read now into `gelesen`.
-const TZeilenwerte& Zeilenwerte(const TAnbieterDaten& rec, int index,
-                                TGelesen<TZeilenwerte>& gelesen) {
+// Tariff line `index` read from its texts.
+TZeilenwerte Zeilenwerte(const TAnbieterDaten& rec, int index) {
     Tarifzeile(rec, index);
-    if (const TTarifwerte* werte = Uebersetzt(rec))
-        return werte->Zeilen[static_cast<std::size_t>(index)];
-    gelesen = std::make_unique<const TZeilenwerte>(
-        ZeileUebersetzen(rec, static_cast<std::size_t>(index)));
-    return *gelesen;
+    return ZeileUebersetzen(rec, static_cast<std::size_t>(index));
 }
+
+// What a compiled line answers where the texts must be read: the cost is then computed
+// from the texts, which give the same amount or raise the same error.
+constexpr double AusDenTexten = std::numeric_limits<double>::quiet_NaN();
 
 [[noreturn]] void SekundenMelden(std::int64_t sekunden) {
     throw EConvertError(std::to_string(sekunden) + " seconds are out of range");
@@ -118,6 +118,9 @@ double ErsterBlock(int f, double preis) {
 // Which band string prices an hour: working days, else the Sunday table when the Sunday
 // flag is set and the line has one, else the weekend table.
 struct TTagesTabelle {
+    // Every price is an answer: a band that fails raises its error.
+    static constexpr bool Vorlaeufig = false;
+
     const TBand* WerktagBand;
     const TBand* SonstBand; // the Sunday or the weekend table, by the Sunday flag
     const TBand* Band;      // the table of the call's current day
@@ -130,6 +133,28 @@ struct TTagesTabelle {
     double Preis(int stunde) const { return Band->Preis(stunde); }
     void Werktag(bool werktag) { Band = werktag ? WerktagBand : SonstBand; }
 };
+
+// The same rule on a compiled line, whose price of an hour may be `AusDenTexten`.
+struct TZeilenTabelle {
+    static constexpr bool Vorlaeufig = true;
+
+    const TZeilenzahlen* Zeile;
+    const TStundenband* SonstBand;
+    const TStundenband* Band;
+
+    TZeilenTabelle(const TZeilenzahlen& zeile, bool istWerktag, bool istSonntag)
+        : Zeile(&zeile),
+          SonstBand(&zeile.Baender[istSonntag ? BandSonntag : BandWochenende]),
+          Band(istWerktag ? &zeile.Baender[BandWerktag] : SonstBand) {}
+
+    double Preis(int stunde) const { return Zeile->Preis(*Band, stunde); }
+    void Werktag(bool werktag) { Band = werktag ? &Zeile->Baender[BandWerktag] : SonstBand; }
+};
+
+// A compiled computation stops at the first answer it cannot give.
+template <class Tabelle> bool Abbrechen(double wert) {
+    return Tabelle::Vorlaeufig && std::isnan(wert);
+}
 
 // Today's weekday, read from the clock when a rule first asks for it: only the Sunday
 // table and a call past midnight do.
@@ -176,7 +201,7 @@ TUhrzeit UhrzeitLesen(const std::string& zeit) {
 
 // The Takt code with its whole numbers F and N as the stretches are charged.
 struct TGanzTakt {
-    const TTakt& Takt;
+    const TTakt* Takt; // none on a compiled line, whose numbers were all read
     int F = 0;
     int N = 0;
     const TZeilenkern* Kern = nullptr; // the line's numbers, when all of them were read
@@ -190,21 +215,22 @@ TGanzTakt TaktInland(const TZeilenwerte& zeile, std::string_view netzvorwahl) {
     // The time-unit provider's N is never read: its code may be "0#0.12".
     const TZeilenkern& kern = zeile.Kern;
     if (kern.Lesbar)
-        return {zeile.Takt, kern.FGanz, IstZeittakt(netzvorwahl) ? 0 : kern.NGanz, &kern};
+        return {&zeile.Takt, kern.FGanz, IstZeittakt(netzvorwahl) ? 0 : kern.NGanz, &kern};
     const TTakt& takt = zeile.Takt;
     const int f = static_cast<int>(takt.FGanz());
     const int n = IstZeittakt(netzvorwahl) ? 0 : static_cast<int>(takt.NGanz());
-    return {takt, f, n};
+    return {&takt, f, n};
 }
 
 TGanzTakt TaktAusland(const TTakt& takt) {
     const int f = static_cast<int>(takt.FGanz());
-    return {takt, f, static_cast<int>(takt.NGanz())};
+    return {&takt, f, static_cast<int>(takt.NGanz())};
 }
 
 // The next hour; after 23 comes 0, and from then on the working-day table applies when
 // today is Sunday to Thursday (tomorrow a working day). The Sunday flag stays.
-int NaechsteStunde(int stunde, TTagesTabelle& tabelle, const TWochentag& heute) {
+template <class Tabelle>
+int NaechsteStunde(int stunde, Tabelle& tabelle, const TWochentag& heute) {
     ++stunde;
     if (stunde == StundenProTag) {
         stunde = 0;
@@ -215,11 +241,20 @@ int NaechsteStunde(int stunde, TTagesTabelle& tabelle, const TWochentag& heute) 
 }
 
 // One stretch under the Takt code; a code whose numbers were all read is charged without
-// looking for errors.
+// looking for errors. A time-unit code with a unit length of 0 is left to the text, which
+// names it in its error.
 inline double Strecke(int sekunden, const TGanzTakt& takt, double preis) {
-    if (takt.Kern && takt.Kern->F != 0)
-        return Blockkosten(sekunden, takt.Kern->F, takt.Kern->N, takt.Kern->Block, preis);
-    const TTakt& t = takt.Takt;
+    if (const TZeilenkern* kern = takt.Kern) {
+        if (kern->F != 0)
+            return Blockkosten(sekunden, kern->F, kern->N, kern->Block, preis);
+        if (sekunden == 0)
+            return 0;
+        if (preis != 0)
+            return kern->N * GestarteteEinheiten(sekunden, preis);
+    }
+    if (!takt.Takt)
+        return AusDenTexten;
+    const TTakt& t = *takt.Takt;
     if (t.Lesbar && t.F.Wert != 0)
         return Blockkosten(sekunden, t.F.Wert, t.N.Wert, t.Block, preis);
     return TaktKosten(sekunden, t, preis);
@@ -229,27 +264,48 @@ inline double Strecke(int sekunden, const TGanzTakt& takt, double preis) {
 // goes alone when F ≠ N. Then the stretches end where the hours end, on the N grid; every
 // later hour is charged as two stretches, 3600 − T and T seconds, each rounded to N and to
 // the first block on its own.
+// On a compiled line the computation gives `AusDenTexten` at the first price or stretch it
+// cannot answer, before anything else could raise an error.
+template <class Tabelle>
 double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzTakt& takt,
-                 TTagesTabelle& tabelle, const TWochentag& heute) {
+                 Tabelle& tabelle, const TWochentag& heute) {
     const TUhrzeit uhrzeit = UhrzeitLesen(zeit);
+    if (Tabelle::Vorlaeufig && !uhrzeit.Einfach)
+        return AusDenTexten;
     int stunde = uhrzeit.Einfach ? uhrzeit.Stunde : StundeAusZeit(zeit);
     std::int64_t ohneErstenBlock = dauer;
     if (takt.F != takt.N) {
-        kosten += ErsterBlock(takt.F, tabelle.Preis(stunde));
+        const double preis = tabelle.Preis(stunde);
+        if (Abbrechen<Tabelle>(preis))
+            return preis;
+        kosten += ErsterBlock(takt.F, preis);
         ohneErstenBlock = std::max<std::int64_t>(dauer, takt.F) - takt.F;
     }
     int rest = AufTakt(ohneErstenBlock, takt.N);
     int strecke = AufTakt(uhrzeit.Einfach ? uhrzeit.Rest : RestSekunden(zeit), takt.N);
+    // One stretch at the current hour's price.
+    const auto abrechnen = [&](int sekunden) {
+        const double preis = tabelle.Preis(stunde);
+        if (Abbrechen<Tabelle>(preis))
+            return preis;
+        return Strecke(sekunden, takt, preis);
+    };
     while (rest > 0) {
         if (rest < strecke)
             strecke = rest;
-        kosten += Strecke(strecke, takt, tabelle.Preis(stunde));
+        const double erste = abrechnen(strecke);
+        if (Abbrechen<Tabelle>(erste))
+            return erste;
+        kosten += erste;
         rest -= strecke;
         if (rest <= 0)
             break;
         stunde = NaechsteStunde(stunde, tabelle, heute);
         const int zweite = rest > SekundenProStunde ? SekundenProStunde - strecke : rest;
-        kosten += Strecke(zweite, takt, tabelle.Preis(stunde));
+        const double danach = abrechnen(zweite);
+        if (Abbrechen<Tabelle>(danach))
+            return danach;
+        kosten += danach;
         rest -= zweite;
     }
     return kosten;
@@ -348,20 +404,45 @@ TTagesTabelle InlandTabelle(const TZeilenwerte& zeile, const TParameter& par,
             par.Tag == TagWerktag, par.Tag == TagSonntag && heute() == WochentagSonntag};
 }
 
-} // namespace
+// A domestic call on a compiled line: `AusDenTexten` wherever a number was not read.
+double InlandKompiliert(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
+                        const TZeilenzahlen& zeile, const TWochentag& heute) {
+    const TZeilenkern& kern = zeile.Kern;
+    const std::size_t tagesart = par.Tag == TagWerktag ? 0 : 1;
+    const bool zeittakt = IstZeittakt(rec.Netzvorwahl.view());
+    if (!kern.Gelesen(kern.Blockzahlen() | ZahlFGanz | (zeittakt ? 0 : ZahlNGanz)) ||
+        !kern.EntgeltInlandGelesen[tagesart])
+        return AusDenTexten;
+    TZeilenTabelle tabelle(zeile, par.Tag == TagWerktag,
+                           par.Tag == TagSonntag && heute() == WochentagSonntag);
+    const TGanzTakt takt{nullptr, kern.FGanz, zeittakt ? 0 : kern.NGanz, &kern};
+    return Abrechnen(kern.EntgeltInland[tagesart], zeit, par.Dauer, takt, tabelle, heute);
+}
 
-double KostenInland(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
-                    const IUhr& uhr) {
-    TGelesen<TZeilenwerte> gelesen;
-    const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
-    const TWochentag heute(uhr);
+// The same from the line's texts, which raise what they raise.
+double InlandGelesen(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
+                     const TWochentag& heute) {
+    const TZeilenwerte zeile = Zeilenwerte(rec, par.Tarifindex);
     TTagesTabelle tabelle = InlandTabelle(zeile, par, heute);
     const std::size_t tagesart = par.Tag == TagWerktag ? 0 : 1;
     const double entgelt = zeile.Kern.EntgeltInlandGelesen[tagesart]
                                ? zeile.Kern.EntgeltInland[tagesart]
                                : zeile.EntgeltInland[tagesart]();
     const TGanzTakt takt = TaktInland(zeile, rec.Netzvorwahl.view());
-    return Endlich(Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, heute));
+    return Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, heute);
+}
+
+} // namespace
+
+double KostenInland(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
+                    const IUhr& uhr) {
+    const TWochentag heute(uhr);
+    if (const TZeilenzahlen* zeile = Uebersetzt(rec, par.Tarifindex)) {
+        const double kosten = InlandKompiliert(zeit, par, rec, *zeile, heute);
+        if (!std::isnan(kosten))
+            return Endlich(kosten);
+    }
+    return Endlich(InlandGelesen(zeit, par, rec, heute));
 }
 
 std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const TAusland& ausland,
@@ -440,7 +521,7 @@ TPreisplan Planen(const std::string& zeit, int stunden, const TGanzTakt& takt,
     for (int k = 0; k < stunden; ++k) {
         if (k > 0)
             stunde = NaechsteStunde(stunde, tabelle, heute);
-        plan.Minutenpreise.push_back(Minutenpreis(takt.Takt, tabelle.Preis(stunde)));
+        plan.Minutenpreise.push_back(Minutenpreis(*takt.Takt, tabelle.Preis(stunde)));
     }
     return plan;
 }
@@ -459,8 +540,7 @@ double KostenAusland(const std::string& zeit, TAnbieterDaten& rec, const TParame
 
 TPreisplan PreisplanInland(const std::string& zeit, const TParameter& par,
                            const TAnbieterDaten& rec, const IUhr& uhr, int stunden) {
-    TGelesen<TZeilenwerte> gelesen;
-    const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
+    const TZeilenwerte zeile = Zeilenwerte(rec, par.Tarifindex);
     const TWochentag heute(uhr);
     TTagesTabelle tabelle = InlandTabelle(zeile, par, heute);
     return Planen(zeit, stunden, TaktInland(zeile, rec.Netzvorwahl.view()), tabelle, heute);
@@ -499,22 +579,30 @@ std::uint32_t StundenwechselAusland(const TAnbieterDaten& rec, const TParameter&
     return takt->Lesbar && InDerStunde(par.Dauer, *takt) ? zeile.Band.Wechsel : AlleStunden;
 }
 
-double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
-    TGelesen<TZeilenwerte> gelesen;
-    const TZeilenwerte& zeile = Zeilenwerte(rec, par.Tarifindex, gelesen);
-    const TBand& band = par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende;
-    const double preis = band.Preis(par.Stunde);
+namespace {
+
+// The hourly cost on a compiled line: `AusDenTexten` wherever a number was not read.
+double StundeKompiliert(const TZeilenzahlen& zeile, const TParameter& par) {
+    const double preis =
+        zeile.Preis(zeile.Baender[par.Tag == TagWerktag ? BandWerktag : BandWochenende],
+                    par.Stunde);
     const std::size_t gerade = (par.Tag & 1) == 0 ? 0 : 1;
     const TZeilenkern& kern = zeile.Kern;
-    if (kern.Lesbar && kern.EntgeltStundeGelesen[gerade]) {
-        // Every number read: nothing left to fail but the amount itself.
-        double kosten = 0;
-        if (kern.F != 0)
-            kosten = Blockkosten(par.Dauer, kern.F, kern.N, kern.Block, preis);
-        else if (preis > 0)
-            kosten = kern.N * GestarteteEinheiten(par.Dauer, preis);
-        return Endlich(kosten >= 0 ? kosten + kern.EntgeltStunde[gerade] : kosten);
-    }
+    if (std::isnan(preis) || !kern.Gelesen(kern.Blockzahlen()) || !kern.EntgeltStundeGelesen[gerade])
+        return AusDenTexten;
+    double kosten = 0;
+    if (kern.F != 0)
+        kosten = Blockkosten(par.Dauer, kern.F, kern.N, kern.Block, preis);
+    else if (preis > 0)
+        kosten = kern.N * GestarteteEinheiten(par.Dauer, preis);
+    return kosten >= 0 ? kosten + kern.EntgeltStunde[gerade] : kosten;
+}
+
+// The same from the line's texts, which raise what they raise.
+double StundeGelesen(const TAnbieterDaten& rec, const TParameter& par) {
+    const TZeilenwerte zeile = Zeilenwerte(rec, par.Tarifindex);
+    const TBand& band = par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende;
+    const double preis = band.Preis(par.Stunde);
     const double f = zeile.Takt.F();
     const double n = zeile.Takt.N();
     double kosten = 0;
@@ -523,28 +611,34 @@ double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
     else if (preis > 0)
         kosten = n * GestarteteEinheiten(par.Dauer, preis);
     const double entgelt = zeile.EntgeltStunde[(par.Tag & 1) == 0 ? 0 : 1]();
-    return Endlich(kosten >= 0 ? kosten + entgelt : kosten);
+    return kosten >= 0 ? kosten + entgelt : kosten;
+}
+
+} // namespace
+
+double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
+    if (const TZeilenzahlen* zeile = Uebersetzt(rec, par.Tarifindex)) {
+        const double kosten = StundeKompiliert(*zeile, par);
+        if (!std::isnan(kosten))
+            return Endlich(kosten);
+    }
+    return Endlich(StundeGelesen(rec, par));
 }
 
 void TarifzeileVorladen(const TAnbieterDaten& rec, const TParameter& par) {
-    const TTarifwerte* werte = rec.Tarifwerte.get();
-    if (!werte || par.Tarifindex < 0 || par.Tarifindex >= static_cast<int>(werte->Zeilen.size()))
+    const TZeilenzahlen* zeile = Uebersetzt(rec, par.Tarifindex);
+    if (!zeile)
         return;
-    if (static_cast<std::size_t>(par.Tarifindex) < rec.Tarife.size())
-        __builtin_prefetch(&rec.Tarife[static_cast<std::size_t>(par.Tarifindex)]);
-    const TZeilenwerte& zeile = werte->Zeilen[static_cast<std::size_t>(par.Tarifindex)];
-    const TBand& band = par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende;
-    __builtin_prefetch(&zeile.Kern);
-    __builtin_prefetch(&band.Wechsel);
-    __builtin_prefetch(&band.Stunden[StundenProTag / 2]);
+    __builtin_prefetch(&zeile->Kern);
+    __builtin_prefetch(&zeile->Preise);
+    __builtin_prefetch(&zeile->Baender[par.Tag == TagWerktag ? BandWerktag : BandWochenende]);
 }
 
 std::uint32_t StundenwechselStunde(const TAnbieterDaten& rec, const TParameter& par) {
-    const TTarifwerte* werte = Uebersetzt(rec);
-    if (!werte || par.Tarifindex < 0 || par.Tarifindex >= static_cast<int>(werte->Zeilen.size()))
+    const TZeilenzahlen* zeile = Uebersetzt(rec, par.Tarifindex);
+    if (!zeile)
         return AlleStunden;
-    const TZeilenwerte& zeile = werte->Zeilen[static_cast<std::size_t>(par.Tarifindex)];
-    return (par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende).Wechsel;
+    return zeile->Baender[par.Tag == TagWerktag ? BandWerktag : BandWochenende].Wechsel;
 }
 
 } // namespace brisomat

@@ -184,10 +184,16 @@ double TBand::Gehen(int stunde) const {
     return 0; // not reached: the last band's end hour fails
 }
 
-TBand BandLesen(const std::string& band) {
+namespace {
+
+// Reads a band string into `ergebnis`, whose room is used again.
+void BandEinlesen(const std::string& band, TBand& ergebnis) {
+    ergebnis.Stufen.clear();
+    ergebnis.Fehlerstunden = 0;
+    ergebnis.Wechsel = 0;
+    ergebnis.Stunden = {};
     // Identifier "#", then bands "HHhh#value#" up to the end hour that is no number: the
     // empty one after the last band, or a damaged one.
-    TBand ergebnis;
     std::string_view rest = FeldNach(band, Feldtrenner);
     for (;;) {
         TBandstufe stufe;
@@ -207,6 +213,45 @@ TBand BandLesen(const std::string& band) {
         ergebnis.Stufen.push_back(std::move(stufe));
     }
     StundenFuellen(ergebnis);
+}
+
+// The place of a price among the line's prices, added when new; none when they are full.
+int PreisPlatz(TZeilenzahlen& zeile, std::size_t& anzahl, double preis) {
+    for (std::size_t i = 0; i < anzahl; ++i)
+        if (std::bit_cast<std::uint64_t>(zeile.Preise[i]) == std::bit_cast<std::uint64_t>(preis))
+            return static_cast<int>(i);
+    if (anzahl == PreiseJeZeile)
+        return -1;
+    zeile.Preise[anzahl] = preis;
+    return static_cast<int>(anzahl++);
+}
+
+// A band hour by hour as places in the line's prices; hours without a number or a place
+// go to the text.
+TStundenband BandVerdichten(const TBand& band, TZeilenzahlen& zeile, std::size_t& anzahl) {
+    TStundenband ergebnis;
+    ergebnis.Textstunden = band.Fehlerstunden;
+    ergebnis.Wechsel = band.Wechsel;
+    int platz = -1;
+    for (int h = 0; h < StundenProTag; ++h) {
+        if ((band.Fehlerstunden >> h) & 1U)
+            continue;
+        // Only where the answer changes is the price looked up.
+        if (platz < 0 || ((band.Wechsel >> h) & 1U))
+            platz = PreisPlatz(zeile, anzahl, band.Stunden[static_cast<std::size_t>(h)]);
+        if (platz < 0)
+            ergebnis.Textstunden |= 1U << h;
+        else
+            ergebnis.Platz[static_cast<std::size_t>(h)] = static_cast<std::uint8_t>(platz);
+    }
+    return ergebnis;
+}
+
+} // namespace
+
+TBand BandLesen(const std::string& band) {
+    TBand ergebnis;
+    BandEinlesen(band, ergebnis);
     return ergebnis;
 }
 
@@ -225,36 +270,59 @@ TTakt TaktLesen(const std::string& takt) {
     return t;
 }
 
-TZeilenwerte ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index) {
+void ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index, TZeilenwerte& w) {
     const TTarife& zeile = rec.Tarife.at(index);
     // The fee of the internet entry is the fee of the provider's only tariff line.
     const std::string& entgelt =
         index == TarifindexInternet ? rec.Tarife.at(0).Entgelt : zeile.Entgelt;
-    TZeilenwerte w;
     w.Takt = TaktLesen(zeile.Takt);
-    w.Werktag = BandLesen(zeile.Werktag);
-    w.Wochenende = BandLesen(zeile.Wochenende);
+    BandEinlesen(zeile.Werktag, w.Werktag);
+    BandEinlesen(zeile.Wochenende, w.Wochenende);
     w.MitSonntag = !zeile.Sonntag.empty();
     if (w.MitSonntag)
-        w.Sonntag = BandLesen(zeile.Sonntag);
+        BandEinlesen(zeile.Sonntag, w.Sonntag);
+    else
+        w.Sonntag.Stufen.clear();
     w.EntgeltInland = {EntgeltInland(entgelt, true), EntgeltInland(entgelt, false)};
     w.EntgeltStunde = {EntgeltStunde(entgelt, true), EntgeltStunde(entgelt, false)};
     TZeilenkern& k = w.Kern;
-    k.Lesbar = w.Takt.Lesbar;
-    if (k.Lesbar) {
-        k.F = w.Takt.F.Wert;
-        k.N = w.Takt.N.Wert;
-        k.Block = static_cast<int>(w.Takt.Block.Wert);
-        k.FGanz = static_cast<int>(w.Takt.FGanz.Wert);
-        k.NGanz = static_cast<int>(w.Takt.NGanz.Wert);
-    }
+    k = {};
+    const TTakt& t = w.Takt;
+    k.Lesbar = t.Lesbar;
+    // An unread number keeps 0.
+    k.F = t.F.Wert;
+    k.N = t.N.Wert;
+    k.Block = static_cast<int>(t.Block.Wert);
+    k.FGanz = static_cast<int>(t.FGanz.Wert);
+    k.NGanz = static_cast<int>(t.NGanz.Wert);
+    for (const auto& [zahl, bit] : {std::pair{&t.F, ZahlF}, std::pair{&t.N, ZahlN},
+                                    std::pair{&t.Block, ZahlBlock}, std::pair{&t.FGanz, ZahlFGanz},
+                                    std::pair{&t.NGanz, ZahlNGanz}})
+        if (zahl->Gelesen())
+            k.Taktzahlen |= bit;
     for (std::size_t i = 0; i < 2; ++i) {
         k.EntgeltInland[i] = w.EntgeltInland[i].Wert;
         k.EntgeltInlandGelesen[i] = w.EntgeltInland[i].Gelesen();
         k.EntgeltStunde[i] = w.EntgeltStunde[i].Wert;
         k.EntgeltStundeGelesen[i] = w.EntgeltStunde[i].Gelesen();
     }
+}
+
+TZeilenwerte ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index) {
+    TZeilenwerte w;
+    ZeileUebersetzen(rec, index, w);
     return w;
+}
+
+TZeilenzahlen ZeileVerdichten(const TZeilenwerte& w) {
+    TZeilenzahlen zeile;
+    zeile.Kern = w.Kern;
+    std::size_t anzahl = 0;
+    zeile.Baender[BandWerktag] = BandVerdichten(w.Werktag, zeile, anzahl);
+    zeile.Baender[BandWochenende] = BandVerdichten(w.Wochenende, zeile, anzahl);
+    zeile.Baender[BandSonntag] = w.MitSonntag ? BandVerdichten(w.Sonntag, zeile, anzahl)
+                                              : zeile.Baender[BandWochenende];
+    return zeile;
 }
 
 TKennung KennungLesen(const std::string& zeile) {
@@ -304,9 +372,12 @@ TLandsuche LandsucheUebersetzen(const TAusland& ausland, const TLand& land) {
 
 std::shared_ptr<const TTarifwerte> TarifeUebersetzen(const TAnbieterDaten& rec) {
     auto werte = std::make_shared<TTarifwerte>();
-    werte->Zeilen.reserve(rec.Tarife.size());
-    for (std::size_t i = 0; i < rec.Tarife.size(); ++i)
-        werte->Zeilen.push_back(ZeileUebersetzen(rec, i));
+    werte->Anzahl = rec.Tarife.size();
+    TZeilenwerte gelesen; // one room for every line's texts read
+    for (std::size_t i = 0; i < std::min(werte->Anzahl, werte->Zeilen.size()); ++i) {
+        ZeileUebersetzen(rec, i, gelesen);
+        werte->Zeilen[i] = ZeileVerdichten(gelesen);
+    }
     werte->AuslandTakt = TaktLesen(rec.AuslandTakt);
     return werte;
 }

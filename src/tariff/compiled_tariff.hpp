@@ -11,8 +11,10 @@
 #include "data/loader.hpp"
 #include "data/model.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -83,8 +85,15 @@ struct TTakt {
     bool Lesbar = false;
 };
 
-// The numbers of a tariff line a cost reads first, together at the line's start. The Takt
-// code's numbers are set when all of them were read (`Lesbar`), each fee when it was read.
+// The Takt code's numbers as bits, for the ones a cost reads.
+inline constexpr std::uint8_t ZahlF = 1;
+inline constexpr std::uint8_t ZahlN = 2;
+inline constexpr std::uint8_t ZahlBlock = 4;
+inline constexpr std::uint8_t ZahlFGanz = 8;
+inline constexpr std::uint8_t ZahlNGanz = 16;
+
+// The numbers of a tariff line a cost reads first, together at the line's start; each is
+// set when its text was read.
 struct TZeilenkern {
     double F = 0;
     double N = 0;
@@ -93,12 +102,20 @@ struct TZeilenkern {
     int Block = 0;
     int FGanz = 0;
     int NGanz = 0;
-    bool Lesbar = false;
+    std::uint8_t Taktzahlen = 0; // the Takt code's numbers read, as bits
+    bool Lesbar = false;         // all of them
     std::array<bool, 2> EntgeltInlandGelesen{};
     std::array<bool, 2> EntgeltStundeGelesen{};
+
+    bool Gelesen(std::uint8_t zahlen) const { return (Taktzahlen & zahlen) == zahlen; }
+    // What charging a stretch reads: F and N, and the block length where N is not 1.
+    std::uint8_t Blockzahlen() const {
+        return ZahlF | ZahlN | (F != 0 && N != 1 ? ZahlBlock : 0);
+    }
 };
 
-// One tariff line as numbers.
+// One tariff line as numbers, as read from its texts: what a cost needs when the compiled
+// line cannot answer, and what records without compiled numbers are priced from.
 struct TZeilenwerte {
     TZeilenkern Kern;
     TTakt Takt;
@@ -112,10 +129,58 @@ struct TZeilenwerte {
     TBand Sonntag;
 };
 
-// A provider's tariff lines as numbers, by Tarifindex, and its AuslandTakt as loaded.
+// The prices one compiled line keeps: a place in them is one byte of each hour.
+inline constexpr std::size_t PreiseJeZeile = 8;
+
+// A band string of a compiled line, hour by hour: each hour's price as its place in the
+// line's prices.
+struct TStundenband {
+    // Bit h: hour h is answered by reading the text again, because the text fails there
+    // or because its price found no place.
+    std::uint32_t Textstunden = 0;
+    // Bit h (1 to 23): hour h does not answer exactly as hour h − 1 does.
+    std::uint32_t Wechsel = 0;
+    std::array<std::uint8_t, StundenProTag> Platz{};
+};
+
+// The day types of a compiled line's bands.
+inline constexpr std::size_t BandWerktag = 0;
+inline constexpr std::size_t BandWochenende = 1;
+inline constexpr std::size_t BandSonntag = 2; // the weekend's band when the line has none
+
+// One tariff line as the costs read it, in a few cache lines, so that a loop over many
+// providers finds each one's numbers at hand. Whatever it cannot answer (a text that is no
+// number, an hour outside the day, more prices than it keeps) the cost reads from the
+// record's texts again, where the same error is raised.
+struct TZeilenzahlen {
+    TZeilenkern Kern;
+    std::array<double, PreiseJeZeile> Preise{}; // each bit pattern once
+    std::array<TStundenband, 3> Baender;
+
+    // The price of an hour of a band; NaN when the text must answer it.
+    double Preis(const TStundenband& band, int stunde) const {
+        if (stunde >= 0 && stunde < StundenProTag && !((band.Textstunden >> stunde) & 1U))
+            return Preise[band.Platz[static_cast<std::size_t>(stunde)]];
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+};
+
+// A provider's tariff lines compiled, by Tarifindex, and its AuslandTakt as loaded. The
+// lines lie in one block with the rest, so that a provider's numbers are one allocation;
+// lines beyond a fixed-network provider's count are priced from their texts.
 struct TTarifwerte {
-    std::vector<TZeilenwerte> Zeilen;
+    std::size_t Anzahl = 0; // the record's tariff lines when it was compiled
+    std::array<TZeilenzahlen, TarifzeilenFestnetz> Zeilen;
     TTakt AuslandTakt;
+
+    // Line `index` compiled, for a record with `anzahl` lines; none when its lines have
+    // changed in number since or the line was not compiled.
+    const TZeilenzahlen* Zeile(std::size_t anzahl, int index) const {
+        if (anzahl != Anzahl || index < 0 ||
+            static_cast<std::size_t>(index) >= std::min(Anzahl, Zeilen.size()))
+            return nullptr;
+        return &Zeilen[static_cast<std::size_t>(index)];
+    }
 };
 
 // One line of the country stream as the foreign cost reads it.
@@ -154,7 +219,12 @@ struct TLaenderwerte {
 // Readers of single texts; a text that is not a number gives a failing number.
 TBand BandLesen(const std::string& band);
 TTakt TaktLesen(const std::string& takt);
+// Tariff line `index` of the record read from its texts; the second form reuses the room
+// of `zeile`.
 TZeilenwerte ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index);
+void ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index, TZeilenwerte& zeile);
+// The compiled form of a line read from its texts.
+TZeilenzahlen ZeileVerdichten(const TZeilenwerte& zeile);
 TKennung KennungLesen(const std::string& zeile);
 TLandeszeile LandeszeileUebersetzen(const std::string& zeile);
 TLandsuche LandsucheUebersetzen(const TAusland& ausland, const TLand& land);
