@@ -71,9 +71,7 @@ struct TBlockTarif {
 
     double StundenPreis() const {
         if (Zahlen) {
-            const std::size_t band = Werktag   ? BandWerktag
-                                     : Sonntag ? BandSonntag
-                                               : BandWochenende;
+            const std::size_t band = Werktag ? BandWerktag : Sonntag ? BandSonntag : BandWochenende;
             const double preis = Zahlen->Preis(Zahlen->Baender[band], Stunde);
             if (!std::isnan(preis))
                 return preis;

@@ -134,7 +134,8 @@ struct TTagesTabelle {
     void Werktag(bool werktag) { Band = werktag ? WerktagBand : SonstBand; }
 };
 
-// The same rule on a compiled line, whose price of an hour may be `AusDenTexten`.
+// The same rule on a compiled line without gaps, where every hour of the day has its
+// price; a call from an hour outside the day is `AusDenTexten`.
 struct TZeilenTabelle {
     static constexpr bool Vorlaeufig = true;
 
@@ -143,18 +144,14 @@ struct TZeilenTabelle {
     const TStundenband* Band;
 
     TZeilenTabelle(const TZeilenzahlen& zeile, bool istWerktag, bool istSonntag)
-        : Zeile(&zeile),
-          SonstBand(&zeile.Baender[istSonntag ? BandSonntag : BandWochenende]),
+        : Zeile(&zeile), SonstBand(&zeile.Baender[istSonntag ? BandSonntag : BandWochenende]),
           Band(istWerktag ? &zeile.Baender[BandWerktag] : SonstBand) {}
 
-    double Preis(int stunde) const { return Zeile->Preis(*Band, stunde); }
+    double Preis(int stunde) const {
+        return Zeile->Preise[Band->Platz[static_cast<std::size_t>(stunde)]];
+    }
     void Werktag(bool werktag) { Band = werktag ? &Zeile->Baender[BandWerktag] : SonstBand; }
 };
-
-// A compiled computation stops at the first answer it cannot give.
-template <class Tabelle> bool Abbrechen(double wert) {
-    return Tabelle::Vorlaeufig && std::isnan(wert);
-}
 
 // Today's weekday, read from the clock when a rule first asks for it: only the Sunday
 // table and a call past midnight do.
@@ -181,16 +178,17 @@ struct TUhrzeit {
     int Rest = 0;
 };
 
-TUhrzeit UhrzeitLesen(const std::string& zeit) {
-    const std::size_t h = zeit.size() == 7 ? 1 : zeit.size() == 8 ? 2 : 0;
-    if (h == 0 || zeit[h] != ':' || zeit[h + 3] != ':')
+inline TUhrzeit UhrzeitLesen(const std::string& zeit) {
+    const std::size_t h = zeit.size() - 6; // where ":MM:SS" begins: 1 or 2
+    if ((h != 1 && h != 2) || zeit[h] != ':' || zeit[h + 3] != ':')
         return {};
     const auto ziffer = [&](std::size_t i) {
         return static_cast<unsigned>(static_cast<unsigned char>(zeit[i]) - '0');
     };
     const unsigned h0 = ziffer(0), h1 = ziffer(h - 1), m0 = ziffer(h + 1), m1 = ziffer(h + 2),
                    s0 = ziffer(h + 4), s1 = ziffer(h + 5);
-    if (h0 > 9 || h1 > 9 || m0 > 9 || m1 > 9 || s0 > 9 || s1 > 9)
+    // One branch for all six.
+    if ((h0 > 9) | (h1 > 9) | (m0 > 9) | (m1 > 9) | (s0 > 9) | (s1 > 9))
         return {};
     const int rest =
         SekundenProStunde - static_cast<int>(s0 * 10 + s1) - 60 * static_cast<int>(m0 * 10 + m1);
@@ -229,8 +227,7 @@ TGanzTakt TaktAusland(const TTakt& takt) {
 
 // The next hour; after 23 comes 0, and from then on the working-day table applies when
 // today is Sunday to Thursday (tomorrow a working day). The Sunday flag stays.
-template <class Tabelle>
-int NaechsteStunde(int stunde, Tabelle& tabelle, const TWochentag& heute) {
+template <class Tabelle> int NaechsteStunde(int stunde, Tabelle& tabelle, const TWochentag& heute) {
     ++stunde;
     if (stunde == StundenProTag) {
         stunde = 0;
@@ -264,48 +261,33 @@ inline double Strecke(int sekunden, const TGanzTakt& takt, double preis) {
 // goes alone when F ≠ N. Then the stretches end where the hours end, on the N grid; every
 // later hour is charged as two stretches, 3600 − T and T seconds, each rounded to N and to
 // the first block on its own.
-// On a compiled line the computation gives `AusDenTexten` at the first price or stretch it
-// cannot answer, before anything else could raise an error.
+// On a compiled line a time text other than the plain form gives `AusDenTexten`, and so
+// does a stretch of a time-unit code without unit length; nothing after that stretch can
+// raise an error.
 template <class Tabelle>
 double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzTakt& takt,
                  Tabelle& tabelle, const TWochentag& heute) {
     const TUhrzeit uhrzeit = UhrzeitLesen(zeit);
-    if (Tabelle::Vorlaeufig && !uhrzeit.Einfach)
+    if (Tabelle::Vorlaeufig && (!uhrzeit.Einfach || uhrzeit.Stunde >= StundenProTag))
         return AusDenTexten;
     int stunde = uhrzeit.Einfach ? uhrzeit.Stunde : StundeAusZeit(zeit);
     std::int64_t ohneErstenBlock = dauer;
     if (takt.F != takt.N) {
-        const double preis = tabelle.Preis(stunde);
-        if (Abbrechen<Tabelle>(preis))
-            return preis;
-        kosten += ErsterBlock(takt.F, preis);
+        kosten += ErsterBlock(takt.F, tabelle.Preis(stunde));
         ohneErstenBlock = std::max<std::int64_t>(dauer, takt.F) - takt.F;
     }
     int rest = AufTakt(ohneErstenBlock, takt.N);
     int strecke = AufTakt(uhrzeit.Einfach ? uhrzeit.Rest : RestSekunden(zeit), takt.N);
-    // One stretch at the current hour's price.
-    const auto abrechnen = [&](int sekunden) {
-        const double preis = tabelle.Preis(stunde);
-        if (Abbrechen<Tabelle>(preis))
-            return preis;
-        return Strecke(sekunden, takt, preis);
-    };
     while (rest > 0) {
         if (rest < strecke)
             strecke = rest;
-        const double erste = abrechnen(strecke);
-        if (Abbrechen<Tabelle>(erste))
-            return erste;
-        kosten += erste;
+        kosten += Strecke(strecke, takt, tabelle.Preis(stunde));
         rest -= strecke;
         if (rest <= 0)
             break;
         stunde = NaechsteStunde(stunde, tabelle, heute);
         const int zweite = rest > SekundenProStunde ? SekundenProStunde - strecke : rest;
-        const double danach = abrechnen(zweite);
-        if (Abbrechen<Tabelle>(danach))
-            return danach;
-        kosten += danach;
+        kosten += Strecke(zweite, takt, tabelle.Preis(stunde));
         rest -= zweite;
     }
     return kosten;
@@ -404,24 +386,24 @@ TTagesTabelle InlandTabelle(const TZeilenwerte& zeile, const TParameter& par,
             par.Tag == TagWerktag, par.Tag == TagSonntag && heute() == WochentagSonntag};
 }
 
-// A domestic call on a compiled line: `AusDenTexten` wherever a number was not read.
+// A domestic call on a compiled line without gaps.
 double InlandKompiliert(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
                         const TZeilenzahlen& zeile, const TWochentag& heute) {
     const TZeilenkern& kern = zeile.Kern;
-    const std::size_t tagesart = par.Tag == TagWerktag ? 0 : 1;
     const bool zeittakt = IstZeittakt(rec.Netzvorwahl.view());
-    if (!kern.Gelesen(kern.Blockzahlen() | ZahlFGanz | (zeittakt ? 0 : ZahlNGanz)) ||
-        !kern.EntgeltInlandGelesen[tagesart])
+    if (!zeittakt && !kern.Gelesen(ZahlNGanz))
         return AusDenTexten;
+    const TGanzTakt takt{nullptr, kern.FGanz, zeittakt ? 0 : kern.NGanz, &kern};
     TZeilenTabelle tabelle(zeile, par.Tag == TagWerktag,
                            par.Tag == TagSonntag && heute() == WochentagSonntag);
-    const TGanzTakt takt{nullptr, kern.FGanz, zeittakt ? 0 : kern.NGanz, &kern};
-    return Abrechnen(kern.EntgeltInland[tagesart], zeit, par.Dauer, takt, tabelle, heute);
+    return Abrechnen(kern.EntgeltInland[par.Tag == TagWerktag ? 0 : 1], zeit, par.Dauer, takt,
+                     tabelle, heute);
 }
 
-// The same from the line's texts, which raise what they raise.
-double InlandGelesen(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
-                     const TWochentag& heute) {
+// The same from the line's texts, which raise what they raise. Kept apart, so that the
+// compiled path keeps a small frame.
+[[gnu::noinline]] double InlandGelesen(const std::string& zeit, const TParameter& par,
+                                       const TAnbieterDaten& rec, const TWochentag& heute) {
     const TZeilenwerte zeile = Zeilenwerte(rec, par.Tarifindex);
     TTagesTabelle tabelle = InlandTabelle(zeile, par, heute);
     const std::size_t tagesart = par.Tag == TagWerktag ? 0 : 1;
@@ -437,7 +419,8 @@ double InlandGelesen(const std::string& zeit, const TParameter& par, const TAnbi
 double KostenInland(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
                     const IUhr& uhr) {
     const TWochentag heute(uhr);
-    if (const TZeilenzahlen* zeile = Uebersetzt(rec, par.Tarifindex)) {
+    const TZeilenzahlen* zeile = Uebersetzt(rec, par.Tarifindex);
+    if (zeile && zeile->Lueckenlos) {
         const double kosten = InlandKompiliert(zeit, par, rec, *zeile, heute);
         if (!std::isnan(kosten))
             return Endlich(kosten);
@@ -484,7 +467,8 @@ TAuslandsTarif AuslandsTarif(TAnbieterDaten& rec, const TParameter& par, const T
                     ausland, zonenzeile));
     TAuslandsTarif tarif;
     if (!werte)
-        tarif.Zeile = std::make_unique<const TLandeszeile>(LandeszeileUebersetzen(ausland.Zeilen[i]));
+        tarif.Zeile =
+            std::make_unique<const TLandeszeile>(LandeszeileUebersetzen(ausland.Zeilen[i]));
     const TLandeszeile& zeile = werte ? werte->Zeilen[i] : *tarif.Zeile;
     tarif.Band = &zeile.Band;
     // The country's own Takt code becomes the provider's AuslandTakt; without one the
@@ -583,12 +567,12 @@ namespace {
 
 // The hourly cost on a compiled line: `AusDenTexten` wherever a number was not read.
 double StundeKompiliert(const TZeilenzahlen& zeile, const TParameter& par) {
-    const double preis =
-        zeile.Preis(zeile.Baender[par.Tag == TagWerktag ? BandWerktag : BandWochenende],
-                    par.Stunde);
+    const double preis = zeile.Preis(
+        zeile.Baender[par.Tag == TagWerktag ? BandWerktag : BandWochenende], par.Stunde);
     const std::size_t gerade = (par.Tag & 1) == 0 ? 0 : 1;
     const TZeilenkern& kern = zeile.Kern;
-    if (std::isnan(preis) || !kern.Gelesen(kern.Blockzahlen()) || !kern.EntgeltStundeGelesen[gerade])
+    if (std::isnan(preis) || !kern.Gelesen(kern.Blockzahlen()) ||
+        !kern.EntgeltStundeGelesen[gerade])
         return AusDenTexten;
     double kosten = 0;
     if (kern.F != 0)
@@ -599,7 +583,7 @@ double StundeKompiliert(const TZeilenzahlen& zeile, const TParameter& par) {
 }
 
 // The same from the line's texts, which raise what they raise.
-double StundeGelesen(const TAnbieterDaten& rec, const TParameter& par) {
+[[gnu::noinline]] double StundeGelesen(const TAnbieterDaten& rec, const TParameter& par) {
     const TZeilenwerte zeile = Zeilenwerte(rec, par.Tarifindex);
     const TBand& band = par.Tag == TagWerktag ? zeile.Werktag : zeile.Wochenende;
     const double preis = band.Preis(par.Stunde);

@@ -295,9 +295,9 @@ void ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index, TZeilenwerte
     k.Block = static_cast<int>(t.Block.Wert);
     k.FGanz = static_cast<int>(t.FGanz.Wert);
     k.NGanz = static_cast<int>(t.NGanz.Wert);
-    for (const auto& [zahl, bit] : {std::pair{&t.F, ZahlF}, std::pair{&t.N, ZahlN},
-                                    std::pair{&t.Block, ZahlBlock}, std::pair{&t.FGanz, ZahlFGanz},
-                                    std::pair{&t.NGanz, ZahlNGanz}})
+    for (const auto& [zahl, bit] :
+         {std::pair{&t.F, ZahlF}, std::pair{&t.N, ZahlN}, std::pair{&t.Block, ZahlBlock},
+          std::pair{&t.FGanz, ZahlFGanz}, std::pair{&t.NGanz, ZahlNGanz}})
         if (zahl->Gelesen())
             k.Taktzahlen |= bit;
     for (std::size_t i = 0; i < 2; ++i) {
@@ -320,8 +320,16 @@ TZeilenzahlen ZeileVerdichten(const TZeilenwerte& w) {
     std::size_t anzahl = 0;
     zeile.Baender[BandWerktag] = BandVerdichten(w.Werktag, zeile, anzahl);
     zeile.Baender[BandWochenende] = BandVerdichten(w.Wochenende, zeile, anzahl);
-    zeile.Baender[BandSonntag] = w.MitSonntag ? BandVerdichten(w.Sonntag, zeile, anzahl)
-                                              : zeile.Baender[BandWochenende];
+    zeile.Baender[BandSonntag] =
+        w.MitSonntag ? BandVerdichten(w.Sonntag, zeile, anzahl) : zeile.Baender[BandWochenende];
+    const TZeilenkern& k = zeile.Kern;
+    // N as a whole number is read by every provider but the time-unit one: the cost asks
+    // for it itself.
+    zeile.Lueckenlos = k.Gelesen(k.Blockzahlen() | ZahlFGanz) && k.EntgeltInlandGelesen[0] &&
+                       k.EntgeltInlandGelesen[1] && k.EntgeltStundeGelesen[0] &&
+                       k.EntgeltStundeGelesen[1] &&
+                       std::all_of(zeile.Baender.begin(), zeile.Baender.end(),
+                                   [](const TStundenband& b) { return b.Textstunden == 0; });
     return zeile;
 }
 

@@ -109,9 +109,7 @@ struct TZeilenkern {
 
     bool Gelesen(std::uint8_t zahlen) const { return (Taktzahlen & zahlen) == zahlen; }
     // What charging a stretch reads: F and N, and the block length where N is not 1.
-    std::uint8_t Blockzahlen() const {
-        return ZahlF | ZahlN | (F != 0 && N != 1 ? ZahlBlock : 0);
-    }
+    std::uint8_t Blockzahlen() const { return ZahlF | ZahlN | (F != 0 && N != 1 ? ZahlBlock : 0); }
 };
 
 // One tariff line as numbers, as read from its texts: what a cost needs when the compiled
@@ -154,6 +152,9 @@ inline constexpr std::size_t BandSonntag = 2; // the weekend's band when the lin
 // record's texts again, where the same error is raised.
 struct TZeilenzahlen {
     TZeilenkern Kern;
+    // Every number of the line a call reads was read (N as a whole number aside), every
+    // hour of its bands has its price: a call needs no look at what is missing.
+    bool Lueckenlos = false;
     std::array<double, PreiseJeZeile> Preise{}; // each bit pattern once
     std::array<TStundenband, 3> Baender;
 
