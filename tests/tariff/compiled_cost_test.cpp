@@ -8,11 +8,13 @@
 #include "data/text.hpp"
 #include "tariff/call_cost.hpp"
 #include "tariff/compiled_tariff.hpp"
+#include "tariff/tariff_fields.hpp"
 #include "tariff/text_reading_cost.hpp"
 
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -75,8 +77,9 @@ void InlandVergleichen(const TAnbieter& liste) {
                         for (const char* zeit : Zeiten) {
                             const TErgebnis text = Ausfuehren(
                                 [&] { return textlesend::KostenInland(zeit, par, rec, *uhr); });
-                            EXPECT_EQ(Ausfuehren([&] { return KostenInland(zeit, par, rec, *uhr); }),
-                                      text)
+                            EXPECT_EQ(
+                                Ausfuehren([&] { return KostenInland(zeit, par, rec, *uhr); }),
+                                text)
                                 << rec.Name.str() << " line " << tarifindex << " Tag " << tag
                                 << " at " << zeit << " for " << dauer << " s";
                             if (uhr == Uhren[0]) {
@@ -170,7 +173,8 @@ public:
                          "07#0008#0.02#", "07#0024##", "07#2400#0.1#0024#0.2#"});
         int anfang = 0;
         while (anfang < StundenProTag) {
-            const int ende = Wahl(3) == 0 ? StundenProTag : anfang + 1 + Wahl(StundenProTag - anfang);
+            const int ende =
+                Wahl(3) == 0 ? StundenProTag : anfang + 1 + Wahl(StundenProTag - anfang);
             band += Zweistellig(std::to_string(anfang)) + Zweistellig(std::to_string(ende)) + "#" +
                     Wert() + "#";
             anfang = ende;
@@ -194,14 +198,14 @@ public:
     }
 
     std::string Takt() {
-        return Eins({"60#60", "60#1", "1#1", "60#15", "30#1", "120#120", "1#60", "0#0.12",
-                     "0#0,12", "0#0", "60", "60#x", "x#60", "6060", "1#1e12", "-30#60", "60#2.5",
-                     "90#60", "0#0.084", ""});
+        return Eins({"60#60",  "60#1",   "1#1",    "60#15", "30#1",    "120#120", "1#60",
+                     "0#0.12", "0#0,12", "0#0",    "60",    "60#x",    "x#60",    "6060",
+                     "1#1e12", "-30#60", "60#2.5", "90#60", "0#0.084", ""});
     }
 
     std::string Entgelt() {
-        return Eins({"", "", "0.05", "0.049#1", "0.029#2", "0.05#0", "0.05#7", "0,05#2",
-                     "x#1", "0.05#x", "0", "1e400", "0.1#-1"});
+        return Eins({"", "", "0.05", "0.049#1", "0.029#2", "0.05#0", "0.05#7", "0,05#2", "x#1",
+                     "0.05#x", "0", "1e400", "0.1#-1"});
     }
 
     TAnbieterDaten Anbieter(int nummer, bool internet) {
@@ -212,8 +216,8 @@ public:
         rec.Internet = internet;
         const int zeilen = internet ? 1 : TarifzeilenFestnetz;
         for (int k = 0; k < zeilen; ++k)
-            rec.Tarife.push_back({Takt(), Entgelt(), Band(nummer), Band(nummer),
-                                  Wahl(3) == 0 ? Band(nummer) : ""});
+            rec.Tarife.push_back(
+                {Takt(), Entgelt(), Band(nummer), Band(nummer), Wahl(3) == 0 ? Band(nummer) : ""});
         rec.AuslandTakt = Takt();
         return rec;
     }
@@ -277,10 +281,56 @@ TEST(CompiledCost, GeneratedDataEqualsTextReading) {
     }
 }
 
+// A line keeps eight prices: a working day with a price for every hour fills them with its
+// first eight hours, and the rest of the day and the weekend are priced from the texts.
+TEST(CompiledCost, PricesBeyondTheLinesEightComeFromTheTexts) {
+    std::string stuendlich = "01#";
+    for (int h = 0; h < StundenProTag; ++h)
+        stuendlich += Zweistellig(std::to_string(h)) + Zweistellig(std::to_string(h + 1)) + "#0.0" +
+                      std::to_string(10 + h) + "#";
+    TAnbieterDaten rec;
+    rec.Name = "Stuendlich";
+    rec.Netzvorwahl = "01010";
+    rec.Tarife = {TTarife{"60#60", "", stuendlich, "01#0024#0.5#", ""}};
+    rec.Tarifwerte = TarifeUebersetzen(rec);
+
+    const TZeilenzahlen& zeile = rec.Tarifwerte->Zeilen[0];
+    EXPECT_FALSE(zeile.Lueckenlos);
+    for (int h = 0; h < StundenProTag; ++h) {
+        const double werktag = zeile.Preis(zeile.Baender[BandWerktag], h);
+        if (h < static_cast<int>(PreiseJeZeile))
+            EXPECT_EQ(werktag, Dezimalzahl("0.0" + std::to_string(10 + h))) << "hour " << h;
+        else
+            EXPECT_TRUE(std::isnan(werktag)) << "hour " << h;
+        EXPECT_TRUE(std::isnan(zeile.Preis(zeile.Baender[BandWochenende], h))) << "hour " << h;
+    }
+    TParameter par;
+    par.Dauer = 3601;
+    for (const int tag : {TagWerktag, TagWochenende})
+        for (int h = 0; h < StundenProTag; ++h) {
+            par.Tag = tag;
+            par.Stunde = h;
+            const std::string zeit = std::to_string(h) + ":30:00";
+            EXPECT_EQ(Ausfuehren([&] { return KostenInland(zeit, par, rec, Freitag); }),
+                      Ausfuehren([&] { return textlesend::KostenInland(zeit, par, rec, Freitag); }))
+                << "Tag " << tag << " at " << zeit;
+            EXPECT_EQ(Ausfuehren([&] { return KostenStunde(rec, par); }),
+                      Ausfuehren([&] { return textlesend::KostenStunde(rec, par); }))
+                << "Tag " << tag << " hour " << h;
+        }
+}
+
 TEST(CompiledCost, BandReaderAnswersEveryHourAsTheTextReader) {
-    const char* const baender[] = {"07#0008#0.02#0818#0.05#1824#0.03#", "07#2400#0.1#0024#0.2#",
-                                   "07#0008#0.02#", "07#00x4#0.02#", "07#0024##", "07#-124#0.3#",
-                                   "07#0099#0.4#", "", "#", "07#005"};
+    const char* const baender[] = {"07#0008#0.02#0818#0.05#1824#0.03#",
+                                   "07#2400#0.1#0024#0.2#",
+                                   "07#0008#0.02#",
+                                   "07#00x4#0.02#",
+                                   "07#0024##",
+                                   "07#-124#0.3#",
+                                   "07#0099#0.4#",
+                                   "",
+                                   "#",
+                                   "07#005"};
     for (const char* band : baender)
         for (int stunde = -2; stunde <= 101; ++stunde)
             EXPECT_EQ(Ausfuehren([&] { return Minutenpreis(band, stunde); }),
