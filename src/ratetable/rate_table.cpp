@@ -11,6 +11,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <numeric>
 #include <utility>
@@ -22,6 +23,9 @@ constexpr int KostenStellen = 3;
 constexpr double TausendstelJeEuro = 1000;
 // Below this the product × 1000 keeps far more than the digits that decide the rounding.
 constexpr double SchnellGrenze = 1e9;
+// Below this many euros, far from where doubles stop holding every thousandth, a cost
+// text's amount × 1000 rounds back to its thousandths exactly.
+constexpr double SchluesselGrenze = 1e9;
 // A product this near a half may round otherwise in FormatBetrag's 15 digits.
 constexpr double HalbNaehe = 1e-4;
 // How many providers ahead the recompute fetches a record's numbers.
@@ -59,11 +63,17 @@ std::string KostenText(double kosten) {
     return tausendstel >= 0 ? TausendstelText(tausendstel) : FormatBetrag(kosten, KostenStellen);
 }
 
-// The cost text read back: equal costs are those equal to three decimals.
-double KostenBetrag(double kosten) {
+// The sort key of a cost: the amount its text reads as, in thousandths, so that equal texts
+// are equal costs. Past SchluesselGrenze the amount's bits instead: those of a number >= 0
+// order as the number, and from one euro on they lie far above any such count.
+std::uint64_t SortierSchluessel(double kosten) {
     const std::int64_t tausendstel = Tausendstel(kosten);
-    return tausendstel >= 0 ? static_cast<double>(tausendstel) / TausendstelJeEuro
-                            : Dezimalzahl(FormatBetrag(kosten, KostenStellen));
+    if (tausendstel >= 0)
+        return static_cast<std::uint64_t>(tausendstel);
+    const double betrag = Dezimalzahl(FormatBetrag(kosten, KostenStellen));
+    if (betrag < SchluesselGrenze)
+        return static_cast<std::uint64_t>(std::llround(betrag * TausendstelJeEuro));
+    return std::bit_cast<std::uint64_t>(betrag);
 }
 
 // The Takt texts of one table (short or long form), each code looked up once; rows refer
@@ -91,46 +101,44 @@ private:
 // A priced provider; its row is made once the order is known, so each row is built once
 // in its place.
 struct TSortierZeile {
-    std::uint64_t Betrag; // the cost text's amount, as bits: amounts >= 0 order as their bits
+    std::uint64_t Schluessel; // SortierSchluessel of the cost
     double Kosten;
     int Index; // position in the provider list
     int Takt;  // number of its Takt text
 };
 
-// The sort runs over the amount's bits one byte at a time, lowest first.
+// The sort runs over the keys one byte at a time, lowest first.
 constexpr int ZiffernBits = 8;
 constexpr std::size_t Ziffern = std::size_t{1} << ZiffernBits;
 constexpr int Stellen = 64 / ZiffernBits;
 
+std::size_t Ziffer(std::uint64_t schluessel, int stelle) {
+    return (schluessel >> (stelle * ZiffernBits)) & (Ziffern - 1);
+}
+
 // Cheapest first; of two equal costs the provider later in the list stands above, as if
 // each row were inserted before the first one of equal or greater cost. The providers come
-// in list order, so this is a stable sort by amount of them taken last first: a radix sort,
-// byte by byte from the lowest, that skips the bytes all amounts share.
-void NachBetragSortieren(std::vector<TSortierZeile>& schluessel) {
-    if (schluessel.empty())
-        return;
+// in list order, so this is a stable sort by key of them taken last first: a radix sort,
+// byte by byte from the lowest, over the bytes below the highest one in use.
+void NachBetragSortieren(std::vector<TSortierZeile>& zeilen) {
+    std::uint64_t alle = 0;
+    for (const TSortierZeile& z : zeilen)
+        alle |= z.Schluessel;
+    const int stellen = (std::bit_width(alle) + ZiffernBits - 1) / ZiffernBits;
     std::array<std::array<std::uint32_t, Ziffern>, Stellen> anzahl{};
-    for (const TSortierZeile& s : schluessel) {
-        std::uint64_t rest = s.Betrag;
-        for (auto& stelle : anzahl) {
-            ++stelle[rest & (Ziffern - 1)];
-            rest >>= ZiffernBits;
-        }
-    }
-    std::reverse(schluessel.begin(), schluessel.end());
-    std::vector<TSortierZeile> puffer(schluessel.size());
-    for (int stelle = 0; stelle < Stellen; ++stelle) {
-        const int verschiebung = stelle * ZiffernBits;
-        auto& platz = anzahl[static_cast<std::size_t>(stelle)];
-        if (platz[(schluessel.front().Betrag >> verschiebung) & (Ziffern - 1)] == schluessel.size())
-            continue;
+    for (const TSortierZeile& z : zeilen)
+        for (int stelle = 0; stelle < stellen; ++stelle)
+            ++anzahl[static_cast<std::size_t>(stelle)][Ziffer(z.Schluessel, stelle)];
+    std::reverse(zeilen.begin(), zeilen.end());
+    std::vector<TSortierZeile> puffer(zeilen.size());
+    for (int stelle = 0; stelle < stellen; ++stelle) {
         // Each byte value's first place: the count of all smaller ones.
         std::uint32_t davor = 0;
-        for (std::uint32_t& n : platz)
+        for (std::uint32_t& n : anzahl[static_cast<std::size_t>(stelle)])
             davor += std::exchange(n, davor);
-        for (const TSortierZeile& s : schluessel)
-            puffer[platz[(s.Betrag >> verschiebung) & (Ziffern - 1)]++] = s;
-        schluessel.swap(puffer);
+        for (const TSortierZeile& z : zeilen)
+            puffer[anzahl[static_cast<std::size_t>(stelle)][Ziffer(z.Schluessel, stelle)]++] = z;
+        zeilen.swap(puffer);
     }
 }
 
@@ -234,8 +242,7 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
                 takt = takte.Nummer(rec.Tarife.at(static_cast<std::size_t>(par.Tarifindex)).Takt);
             }
             if (kosten > 0)
-                schluessel.push_back(
-                    {std::bit_cast<std::uint64_t>(KostenBetrag(kosten)), kosten, i, takt});
+                schluessel.push_back({SortierSchluessel(kosten), kosten, i, takt});
         } catch (const EConvertError& e) {
             tabelle.Fehler.push_back(std::string(EConvertError::ClassName) + " bei " + rec.Name +
                                      ": " + e.what());
@@ -254,7 +261,7 @@ std::string TaktSpalteKurz(std::string_view netzvorwahl, std::string_view kurz, 
     if (!taktung)
         return std::string(netzvorwahl);
     // The short form's leading blanks line codes up behind a five-character prefix.
-    std::string_view luecke;
+    std::size_t luecke = 0; // blanks between the two
     switch (netzvorwahl.size()) {
     case 6:
         kurz.remove_prefix(std::min<std::size_t>(2, kurz.size()));
@@ -265,14 +272,14 @@ std::string TaktSpalteKurz(std::string_view netzvorwahl, std::string_view kurz, 
     case 8:
     case 9:
     case 10:
-        luecke = " ";
+        luecke = 1;
         break;
     default:
         break;
     }
-    std::string spalte;
-    spalte.reserve(netzvorwahl.size() + luecke.size() + kurz.size());
-    spalte.append(netzvorwahl).append(luecke).append(kurz);
+    std::string spalte(netzvorwahl.size() + luecke + kurz.size(), ' ');
+    netzvorwahl.copy(spalte.data(), netzvorwahl.size());
+    kurz.copy(spalte.data() + netzvorwahl.size() + luecke, kurz.size());
     return spalte;
 }
 

@@ -86,8 +86,8 @@ TEST(Tabelle, CostTextsAreThoseOfFormatBetrag) {
 
 // Amounts that reach every digit of the cost text and every byte of its sort: around each
 // of many half thousandths (at it, one step either side, a little further), below half a
-// thousandth, of every size up to far beyond a whole number of thousandths, and random
-// ones, some twice, so that equal texts come from equal and from different amounts.
+// thousandth, of every size (each twice) up to far beyond a whole number of thousandths,
+// and random ones, some twice, so that equal texts come from equal and different amounts.
 std::vector<double> VieleBetraege() {
     std::vector<double> betraege;
     for (int t = 0; t < 20000; t += 37) {
@@ -99,8 +99,9 @@ std::vector<double> VieleBetraege() {
     for (double b : {1e-9, 0.0001, 0.0004999, 0.0005, 0.00051})
         betraege.push_back(b);
     for (double groesse = 1; groesse < 1e22; groesse *= 10)
-        for (double b : {groesse, groesse + 0.0005, groesse + 0.0015, groesse * 1.2345678})
-            betraege.push_back(b);
+        for (double b : {groesse, std::nextafter(groesse, 0.0), groesse - 0.001, groesse + 0.0005,
+                         groesse + 0.0015, groesse * 1.2345678})
+            betraege.insert(betraege.end(), 2, b);
     std::mt19937_64 zufall(20261216);
     std::uniform_real_distribution<double> verteilung(0, 3);
     for (int n = 0; n < 1000; ++n)
