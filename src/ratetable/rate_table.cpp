@@ -26,15 +26,15 @@ constexpr double SchnellGrenze = 1e9;
 // Below this many euros, far from where doubles stop holding every thousandth, a cost
 // text's amount × 1000 rounds back to its thousandths exactly.
 constexpr double SchluesselGrenze = 1e9;
+constexpr auto TausendstelGrenze = static_cast<std::uint64_t>(SchluesselGrenze * TausendstelJeEuro);
 // A product this near a half may round otherwise in FormatBetrag's 15 digits.
 constexpr double HalbNaehe = 1e-4;
 // How many providers ahead the recompute fetches a record's numbers.
 constexpr int Vorlauf = 4;
 
-// A positive cost's text is FormatBetrag's with three decimals. Far from a half thousandth,
-// rounding the product × 1000 is what FormatBetrag's 15 significant digits give; the number
-// of thousandths then also gives the text's amount without reading it: thousandths / 1000.
-// Returns -1 where FormatBetrag must decide.
+// A positive cost's text is FormatBetrag's with three decimals: its thousandths. Far from a
+// half thousandth, rounding the product × 1000 is what FormatBetrag's 15 significant digits
+// give. Returns -1 where FormatBetrag must decide.
 std::int64_t Tausendstel(double kosten) {
     const double x = kosten * TausendstelJeEuro;
     if (x > 0 && x < SchnellGrenze) {
@@ -47,7 +47,7 @@ std::int64_t Tausendstel(double kosten) {
 }
 
 // "euros.ddd" of a whole number of thousandths (not negative), built in place.
-std::string TausendstelText(std::int64_t tausendstel) {
+std::string TausendstelText(std::uint64_t tausendstel) {
     char text[32];
     char* ende = std::to_chars(text, text + 20, tausendstel / 1000).ptr;
     const auto rest = static_cast<int>(tausendstel % 1000);
@@ -56,11 +56,6 @@ std::string TausendstelText(std::int64_t tausendstel) {
     *ende++ = static_cast<char>('0' + rest / 10 % 10);
     *ende++ = static_cast<char>('0' + rest % 10);
     return std::string(text, ende);
-}
-
-std::string KostenText(double kosten) {
-    const std::int64_t tausendstel = Tausendstel(kosten);
-    return tausendstel >= 0 ? TausendstelText(tausendstel) : FormatBetrag(kosten, KostenStellen);
 }
 
 // The sort key of a cost: the amount its text reads as, in thousandths, so that equal texts
@@ -74,6 +69,13 @@ std::uint64_t SortierSchluessel(double kosten) {
     if (betrag < SchluesselGrenze)
         return static_cast<std::uint64_t>(std::llround(betrag * TausendstelJeEuro));
     return std::bit_cast<std::uint64_t>(betrag);
+}
+
+// The cost text: a key in thousandths is the text's digits, so only the largest amounts
+// are written again.
+std::string KostenText(std::uint64_t schluessel, double kosten) {
+    return schluessel < TausendstelGrenze ? TausendstelText(schluessel)
+                                          : FormatBetrag(kosten, KostenStellen);
 }
 
 // The Takt texts of one table (short or long form), each code looked up once; rows refer
@@ -98,9 +100,8 @@ private:
     std::vector<std::pair<std::string, std::string>> Texte;
 };
 
-// A priced provider; its row is made once the order is known, so each row is built once
-// in its place.
-struct TSortierZeile {
+// A priced provider, in list order.
+struct TPreis {
     std::uint64_t Schluessel; // SortierSchluessel of the cost
     double Kosten;
     int Index; // position in the provider list
@@ -116,20 +117,28 @@ std::size_t Ziffer(std::uint64_t schluessel, int stelle) {
     return (schluessel >> (stelle * ZiffernBits)) & (Ziffern - 1);
 }
 
-// Cheapest first; of two equal costs the provider later in the list stands above, as if
-// each row were inserted before the first one of equal or greater cost. The providers come
-// in list order, so this is a stable sort by key of them taken last first: a radix sort,
-// byte by byte from the lowest, over the bytes below the highest one in use.
-void NachBetragSortieren(std::vector<TSortierZeile>& zeilen) {
+struct TSortierZeile {
+    std::uint64_t Schluessel;
+    std::uint32_t Preis; // position in the price list
+};
+
+// Each price's row in the table. Cheapest first; of two equal costs the provider later in
+// the list stands above, as if each row were inserted before the first one of equal or
+// greater cost. The prices come in list order, so this is a stable sort by key of them
+// taken last first: a radix sort, byte by byte from the lowest, over the bytes below the
+// highest one in use.
+std::vector<std::uint32_t> Plaetze(const std::vector<TPreis>& preise) {
+    std::vector<TSortierZeile> zeilen(preise.size());
     std::uint64_t alle = 0;
-    for (const TSortierZeile& z : zeilen)
-        alle |= z.Schluessel;
+    for (std::size_t p = 0; p < preise.size(); ++p) {
+        zeilen[preise.size() - 1 - p] = {preise[p].Schluessel, static_cast<std::uint32_t>(p)};
+        alle |= preise[p].Schluessel;
+    }
     const int stellen = (std::bit_width(alle) + ZiffernBits - 1) / ZiffernBits;
     std::array<std::array<std::uint32_t, Ziffern>, Stellen> anzahl{};
     for (const TSortierZeile& z : zeilen)
         for (int stelle = 0; stelle < stellen; ++stelle)
             ++anzahl[static_cast<std::size_t>(stelle)][Ziffer(z.Schluessel, stelle)];
-    std::reverse(zeilen.begin(), zeilen.end());
     std::vector<TSortierZeile> puffer(zeilen.size());
     for (int stelle = 0; stelle < stellen; ++stelle) {
         // Each byte value's first place: the count of all smaller ones.
@@ -140,27 +149,31 @@ void NachBetragSortieren(std::vector<TSortierZeile>& zeilen) {
             puffer[anzahl[static_cast<std::size_t>(stelle)][Ziffer(z.Schluessel, stelle)]++] = z;
         zeilen.swap(puffer);
     }
+    std::vector<std::uint32_t> plaetze(zeilen.size());
+    for (std::uint32_t platz = 0; platz < zeilen.size(); ++platz)
+        plaetze[zeilen[platz].Preis] = platz;
+    return plaetze;
 }
 
-// The rows in the order of `schluessel`.
-std::vector<TTabellenZeile> Zeilen(const std::vector<TSortierZeile>& schluessel,
-                                   const TAnbieter& liste, bool internet, bool taktung,
-                                   const TTaktTexte& takte) {
-    std::vector<TTabellenZeile> zeilen;
-    zeilen.reserve(schluessel.size());
-    for (const TSortierZeile& s : schluessel) {
-        const TAnbieterDaten& rec = liste.Eintrag(s.Index);
-        TTabellenZeile& zeile = zeilen.emplace_back();
+// The rows, each made once in its place; the records are read in list order.
+std::vector<TTabellenZeile> Zeilen(const std::vector<TPreis>& preise, const TAnbieter& liste,
+                                   bool internet, bool taktung, const TTaktTexte& takte) {
+    const std::vector<std::uint32_t> plaetze = Plaetze(preise);
+    std::vector<TTabellenZeile> zeilen(preise.size());
+    for (std::size_t p = 0; p < preise.size(); ++p) {
+        const TPreis& preis = preise[p];
+        const TAnbieterDaten& rec = liste.Eintrag(preis.Index);
+        TTabellenZeile& zeile = zeilen[plaetze[p]];
         if (internet) {
             zeile.Name = AnzeigeName(rec);
-            zeile.Takt = takte[s.Takt];
+            zeile.Takt = takte[preis.Takt];
         } else {
             zeile.Name = rec.Name.view();
-            zeile.Takt = TaktSpalteKurz(rec.Netzvorwahl.view(), takte[s.Takt], taktung);
+            zeile.Takt = TaktSpalteKurz(rec.Netzvorwahl.view(), takte[preis.Takt], taktung);
         }
-        zeile.Kosten = KostenText(s.Kosten);
+        zeile.Kosten = KostenText(preis.Schluessel, preis.Kosten);
         zeile.Internet = internet;
-        zeile.Anbieter = s.Index;
+        zeile.Anbieter = preis.Index;
     }
     return zeilen;
 }
@@ -210,8 +223,8 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
         par.Echtzeit = false;
         return tabelle;
     }
-    std::vector<TSortierZeile> schluessel;
-    schluessel.reserve(static_cast<std::size_t>(liste.Count()));
+    std::vector<TPreis> preise;
+    preise.reserve(static_cast<std::size_t>(liste.Count()));
     TTaktTexte takte(internet);
     for (int i = 0; i < liste.Count(); ++i) {
         // The records lie far apart in memory: fetch the next ones' numbers meanwhile.
@@ -242,14 +255,13 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
                 takt = takte.Nummer(rec.Tarife.at(static_cast<std::size_t>(par.Tarifindex)).Takt);
             }
             if (kosten > 0)
-                schluessel.push_back({SortierSchluessel(kosten), kosten, i, takt});
+                preise.push_back({SortierSchluessel(kosten), kosten, i, takt});
         } catch (const EConvertError& e) {
             tabelle.Fehler.push_back(std::string(EConvertError::ClassName) + " bei " + rec.Name +
                                      ": " + e.what());
         }
     }
-    NachBetragSortieren(schluessel);
-    tabelle.Zeilen = Zeilen(schluessel, liste, internet, par.Taktung, takte);
+    tabelle.Zeilen = Zeilen(preise, liste, internet, par.Taktung, takte);
     return tabelle;
 }
 
