@@ -122,12 +122,12 @@ struct TSortierZeile {
     std::uint32_t Preis; // position in the price list
 };
 
-// Each price's row in the table. Cheapest first; of two equal costs the provider later in
-// the list stands above, as if each row were inserted before the first one of equal or
-// greater cost. The prices come in list order, so this is a stable sort by key of them
-// taken last first: a radix sort, byte by byte from the lowest, over the bytes below the
-// highest one in use.
-std::vector<std::uint32_t> Plaetze(const std::vector<TPreis>& preise) {
+// The prices in table order. Cheapest first; of two equal costs the provider later in the
+// list stands above, as if each row were inserted before the first one of equal or greater
+// cost. The prices come in list order, so this is a stable sort by key of them taken last
+// first: a radix sort, byte by byte from the lowest, over the bytes below the highest one
+// in use.
+std::vector<TSortierZeile> Reihenfolge(const std::vector<TPreis>& preise) {
     std::vector<TSortierZeile> zeilen(preise.size());
     std::uint64_t alle = 0;
     for (std::size_t p = 0; p < preise.size(); ++p) {
@@ -149,21 +149,18 @@ std::vector<std::uint32_t> Plaetze(const std::vector<TPreis>& preise) {
             puffer[anzahl[static_cast<std::size_t>(stelle)][Ziffer(z.Schluessel, stelle)]++] = z;
         zeilen.swap(puffer);
     }
-    std::vector<std::uint32_t> plaetze(zeilen.size());
-    for (std::uint32_t platz = 0; platz < zeilen.size(); ++platz)
-        plaetze[zeilen[platz].Preis] = platz;
-    return plaetze;
+    return zeilen;
 }
 
-// The rows, each made once in its place; the records are read in list order.
+// The rows, each made once in its place.
 std::vector<TTabellenZeile> Zeilen(const std::vector<TPreis>& preise, const TAnbieter& liste,
                                    bool internet, bool taktung, const TTaktTexte& takte) {
-    const std::vector<std::uint32_t> plaetze = Plaetze(preise);
-    std::vector<TTabellenZeile> zeilen(preise.size());
-    for (std::size_t p = 0; p < preise.size(); ++p) {
-        const TPreis& preis = preise[p];
+    std::vector<TTabellenZeile> zeilen;
+    zeilen.reserve(preise.size());
+    for (const TSortierZeile& z : Reihenfolge(preise)) {
+        const TPreis& preis = preise[z.Preis];
         const TAnbieterDaten& rec = liste.Eintrag(preis.Index);
-        TTabellenZeile& zeile = zeilen[plaetze[p]];
+        TTabellenZeile& zeile = zeilen.emplace_back();
         if (internet) {
             zeile.Name = AnzeigeName(rec);
             zeile.Takt = takte[preis.Takt];
