@@ -85,15 +85,16 @@ TEST(Tabelle, CostTextsAreThoseOfFormatBetrag) {
 }
 
 // Amounts that reach every digit of the cost text and every byte of its sort: around each
-// of many half thousandths (at it, one step either side, a little further), below half a
-// thousandth, of every size (each twice) up to far beyond a whole number of thousandths,
-// and random ones, some twice, so that equal texts come from equal and different amounts.
+// of many half thousandths (at it, one step either side, a little further, and far enough
+// to share its text without being near the half), below half a thousandth, of every size
+// (each twice) up to far beyond a whole number of thousandths, and random ones, some twice,
+// so that equal texts come from equal and from different amounts.
 std::vector<double> VieleBetraege() {
     std::vector<double> betraege;
     for (int t = 0; t < 20000; t += 37) {
         const double halb = (t + 0.5) / 1000;
         for (double b : {halb, std::nextafter(halb, 0.0), std::nextafter(halb, 1.0), halb - 1e-8,
-                         halb + 1e-8, halb - 2e-7, halb + 2e-7})
+                         halb + 1e-8, halb - 2e-7, halb + 2e-7, halb - 2e-4, halb + 2e-4})
             betraege.push_back(b);
     }
     for (double b : {1e-9, 0.0001, 0.0004999, 0.0005, 0.00051})
