@@ -8,7 +8,13 @@
 #include "tariff/tariff_fields.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <numeric>
+#include <utility>
 
 namespace brisomat {
 namespace {
@@ -17,70 +23,156 @@ constexpr int KostenStellen = 3;
 constexpr double TausendstelJeEuro = 1000;
 // Below this the product × 1000 keeps far more than the digits that decide the rounding.
 constexpr double SchnellGrenze = 1e9;
+// Below this many euros, far from where doubles stop holding every thousandth, a cost
+// text's amount × 1000 rounds back to its thousandths exactly.
+constexpr double SchluesselGrenze = 1e9;
+constexpr auto TausendstelGrenze = static_cast<std::uint64_t>(SchluesselGrenze * TausendstelJeEuro);
 // A product this near a half may round otherwise in FormatBetrag's 15 digits.
 constexpr double HalbNaehe = 1e-4;
 // How many providers ahead the recompute fetches a record's numbers.
 constexpr int Vorlauf = 4;
 
-// A positive cost as FormatBetrag writes it with three decimals, and the text read back. Far
-// from a half thousandth, rounding the product × 1000 is what FormatBetrag's 15 significant
-// digits give, and the text need not be read: thousandths / 1000 is the number it reads as.
-struct TKostenText {
-    std::string Text;
-    double Betrag;
-};
-
-TKostenText KostenText(double kosten) {
+// A positive cost's text is FormatBetrag's with three decimals: its thousandths. Far from a
+// half thousandth, rounding the product × 1000 is what FormatBetrag's 15 significant digits
+// give. Returns -1 where FormatBetrag must decide.
+std::int64_t Tausendstel(double kosten) {
     const double x = kosten * TausendstelJeEuro;
     if (x > 0 && x < SchnellGrenze) {
         const auto ganz = static_cast<std::int64_t>(x);
         const double bruch = x - static_cast<double>(ganz);
-        if (bruch < 0.5 - HalbNaehe || bruch > 0.5 + HalbNaehe) {
-            const std::int64_t tausendstel = ganz + (bruch > 0.5 ? 1 : 0);
-            std::string bruchteil = std::to_string(tausendstel % 1000);
-            bruchteil.insert(0, 3 - bruchteil.size(), '0');
-            return {std::to_string(tausendstel / 1000) + "." + bruchteil,
-                    static_cast<double>(tausendstel) / TausendstelJeEuro};
-        }
+        if (bruch < 0.5 - HalbNaehe || bruch > 0.5 + HalbNaehe)
+            return ganz + (bruch > 0.5 ? 1 : 0);
     }
-    std::string text = FormatBetrag(kosten, KostenStellen);
-    const double betrag = Dezimalzahl(text);
-    return {std::move(text), betrag};
+    return -1;
 }
 
-// The short Takt texts of one table, each code looked up once.
-class TKurzTakte {
+// "euros.ddd" of a whole number of thousandths (not negative), built in place.
+std::string TausendstelText(std::uint64_t tausendstel) {
+    char text[32];
+    char* ende = std::to_chars(text, text + 20, tausendstel / 1000).ptr;
+    const auto rest = static_cast<int>(tausendstel % 1000);
+    *ende++ = '.';
+    *ende++ = static_cast<char>('0' + rest / 100);
+    *ende++ = static_cast<char>('0' + rest / 10 % 10);
+    *ende++ = static_cast<char>('0' + rest % 10);
+    return std::string(text, ende);
+}
+
+// The sort key of a cost: the amount its text reads as, in thousandths, so that equal texts
+// are equal costs. Past SchluesselGrenze the amount's bits instead: those of a number >= 0
+// order as the number, and from one euro on they lie far above any such count.
+std::uint64_t SortierSchluessel(double kosten) {
+    const std::int64_t tausendstel = Tausendstel(kosten);
+    if (tausendstel >= 0)
+        return static_cast<std::uint64_t>(tausendstel);
+    const double betrag = Dezimalzahl(FormatBetrag(kosten, KostenStellen));
+    if (betrag < SchluesselGrenze)
+        return static_cast<std::uint64_t>(std::llround(betrag * TausendstelJeEuro));
+    return std::bit_cast<std::uint64_t>(betrag);
+}
+
+// The cost text: a key in thousandths is the text's digits, so only the largest amounts
+// are written again.
+std::string KostenText(std::uint64_t schluessel, double kosten) {
+    return schluessel < TausendstelGrenze ? TausendstelText(schluessel)
+                                          : FormatBetrag(kosten, KostenStellen);
+}
+
+// The Takt texts of one table (short or long form), each code looked up once; rows refer
+// to them by number.
+class TTaktTexte {
 public:
-    const std::string& operator()(const std::string& takt) {
-        for (const auto& [code, kurz] : Texte)
-            if (code == takt)
-                return kurz;
-        return Texte.emplace_back(takt, TaktText(takt, false)).second;
+    explicit TTaktTexte(bool langform) : Langform(langform) {}
+
+    int Nummer(const std::string& takt) {
+        for (std::size_t n = 0; n < Texte.size(); ++n)
+            if (Texte[n].first == takt)
+                return static_cast<int>(n);
+        Texte.emplace_back(takt, TaktText(takt, Langform));
+        return static_cast<int>(Texte.size()) - 1;
+    }
+    const std::string& operator[](int nummer) const {
+        return Texte[static_cast<std::size_t>(nummer)].second;
     }
 
 private:
+    bool Langform;
     std::vector<std::pair<std::string, std::string>> Texte;
 };
 
-struct TSortierZeile {
-    double Betrag;     // the cost text read back: equal when equal to three decimals
-    int Index;         // position in the provider list
-    std::size_t Zeile; // the row, in the order the rows were made
+// A priced provider, in list order.
+struct TPreis {
+    std::uint64_t Schluessel; // SortierSchluessel of the cost
+    double Kosten;
+    int Index; // position in the provider list
+    int Takt;  // number of its Takt text
 };
 
-// Cheapest first; of two equal costs the provider later in the list stands above, as if
-// each row were inserted before the first one of equal or greater cost.
-std::vector<TTabellenZeile> Einsortieren(std::vector<TSortierZeile>& schluessel,
-                                         std::vector<TTabellenZeile>& zeilen) {
-    std::sort(schluessel.begin(), schluessel.end(),
-              [](const TSortierZeile& a, const TSortierZeile& b) {
-                  return a.Betrag != b.Betrag ? a.Betrag < b.Betrag : a.Index > b.Index;
-              });
-    std::vector<TTabellenZeile> sortiert;
-    sortiert.reserve(zeilen.size());
-    for (const TSortierZeile& s : schluessel)
-        sortiert.push_back(std::move(zeilen[s.Zeile]));
-    return sortiert;
+// The sort runs over the keys one byte at a time, lowest first.
+constexpr int ZiffernBits = 8;
+constexpr std::size_t Ziffern = std::size_t{1} << ZiffernBits;
+constexpr int Stellen = 64 / ZiffernBits;
+
+std::size_t Ziffer(std::uint64_t schluessel, int stelle) {
+    return (schluessel >> (stelle * ZiffernBits)) & (Ziffern - 1);
+}
+
+struct TSortierZeile {
+    std::uint64_t Schluessel;
+    std::uint32_t Preis; // position in the price list
+};
+
+// The prices in table order. Cheapest first; of two equal costs the provider later in the
+// list stands above, as if each row were inserted before the first one of equal or greater
+// cost. The prices come in list order, so this is a stable sort by key of them taken last
+// first: a radix sort, byte by byte from the lowest, over the bytes below the highest one
+// in use.
+std::vector<TSortierZeile> Reihenfolge(const std::vector<TPreis>& preise) {
+    std::vector<TSortierZeile> zeilen(preise.size());
+    std::uint64_t alle = 0;
+    for (std::size_t p = 0; p < preise.size(); ++p) {
+        zeilen[preise.size() - 1 - p] = {preise[p].Schluessel, static_cast<std::uint32_t>(p)};
+        alle |= preise[p].Schluessel;
+    }
+    const int stellen = (std::bit_width(alle) + ZiffernBits - 1) / ZiffernBits;
+    std::array<std::array<std::uint32_t, Ziffern>, Stellen> anzahl{};
+    for (const TSortierZeile& z : zeilen)
+        for (int stelle = 0; stelle < stellen; ++stelle)
+            ++anzahl[static_cast<std::size_t>(stelle)][Ziffer(z.Schluessel, stelle)];
+    std::vector<TSortierZeile> puffer(zeilen.size());
+    for (int stelle = 0; stelle < stellen; ++stelle) {
+        // Each byte value's first place: the count of all smaller ones.
+        std::uint32_t davor = 0;
+        for (std::uint32_t& n : anzahl[static_cast<std::size_t>(stelle)])
+            davor += std::exchange(n, davor);
+        for (const TSortierZeile& z : zeilen)
+            puffer[anzahl[static_cast<std::size_t>(stelle)][Ziffer(z.Schluessel, stelle)]++] = z;
+        zeilen.swap(puffer);
+    }
+    return zeilen;
+}
+
+// The rows, each made once in its place.
+std::vector<TTabellenZeile> Zeilen(const std::vector<TPreis>& preise, const TAnbieter& liste,
+                                   bool internet, bool taktung, const TTaktTexte& takte) {
+    std::vector<TTabellenZeile> zeilen;
+    zeilen.reserve(preise.size());
+    for (const TSortierZeile& z : Reihenfolge(preise)) {
+        const TPreis& preis = preise[z.Preis];
+        const TAnbieterDaten& rec = liste.Eintrag(preis.Index);
+        TTabellenZeile& zeile = zeilen.emplace_back();
+        if (internet) {
+            zeile.Name = AnzeigeName(rec);
+            zeile.Takt = takte[preis.Takt];
+        } else {
+            zeile.Name = rec.Name.view();
+            zeile.Takt = TaktSpalteKurz(rec.Netzvorwahl.view(), takte[preis.Takt], taktung);
+        }
+        zeile.Kosten = KostenText(preis.Schluessel, preis.Kosten);
+        zeile.Internet = internet;
+        zeile.Anbieter = preis.Index;
+    }
+    return zeilen;
 }
 
 // Zone list item to tariff line; an empty selection takes the item of the last line.
@@ -128,9 +220,9 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
         par.Echtzeit = false;
         return tabelle;
     }
-    std::vector<TSortierZeile> schluessel;
-    std::vector<TTabellenZeile> zeilen;
-    TKurzTakte kurzTakte;
+    std::vector<TPreis> preise;
+    preise.reserve(static_cast<std::size_t>(liste.Count()));
+    TTaktTexte takte(internet);
     for (int i = 0; i < liste.Count(); ++i) {
         // The records lie far apart in memory: fetch the next ones' numbers meanwhile.
         if (!ausland) {
@@ -144,36 +236,29 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
         const TAnbieterDaten& rec = liste.Eintrag(i);
         try {
             double kosten = 0;
-            std::string takt;
+            int takt = 0;
             if (ausland) {
                 // The foreign cost leaves the country's Takt code in its own copy.
                 TAnbieterDaten kopie = AuslandKopie(rec);
                 kosten =
                     KostenAusland(zeit, kopie, par, daten.Laender, daten.Festnetz.Count(), uhr);
-                takt = TaktSpalteKurz(kopie.Netzvorwahl, kurzTakte(kopie.AuslandTakt), par.Taktung);
+                takt = takte.Nummer(kopie.AuslandTakt);
             } else if (internet) {
                 par.Tarifindex = 0;
                 kosten = KostenInland(zeit, par, rec, uhr);
-                takt = TaktText(rec.Tarife.at(0).Takt, true);
+                takt = takte.Nummer(rec.Tarife.at(0).Takt);
             } else {
                 kosten = KostenInland(zeit, par, rec, uhr);
-                takt = TaktSpalteKurz(
-                    rec.Netzvorwahl,
-                    kurzTakte(rec.Tarife.at(static_cast<std::size_t>(par.Tarifindex)).Takt),
-                    par.Taktung);
+                takt = takte.Nummer(rec.Tarife.at(static_cast<std::size_t>(par.Tarifindex)).Takt);
             }
-            if (kosten > 0) {
-                TKostenText text = KostenText(kosten);
-                schluessel.push_back({text.Betrag, i, zeilen.size()});
-                zeilen.push_back({internet ? AnzeigeName(rec) : rec.Name.str(), std::move(takt),
-                                  std::move(text.Text), internet, i});
-            }
+            if (kosten > 0)
+                preise.push_back({SortierSchluessel(kosten), kosten, i, takt});
         } catch (const EConvertError& e) {
             tabelle.Fehler.push_back(std::string(EConvertError::ClassName) + " bei " + rec.Name +
                                      ": " + e.what());
         }
     }
-    tabelle.Zeilen = Einsortieren(schluessel, zeilen);
+    tabelle.Zeilen = Zeilen(preise, liste, internet, par.Taktung, takte);
     return tabelle;
 }
 
@@ -181,22 +266,30 @@ std::string TaktSpalte(const std::string& netzvorwahl, const std::string& takt, 
     return TaktSpalteKurz(netzvorwahl, taktung ? TaktText(takt, false) : std::string(), taktung);
 }
 
-std::string TaktSpalteKurz(const std::string& netzvorwahl, const std::string& kurz, bool taktung) {
+std::string TaktSpalteKurz(std::string_view netzvorwahl, std::string_view kurz, bool taktung) {
     if (!taktung)
-        return netzvorwahl;
+        return std::string(netzvorwahl);
     // The short form's leading blanks line codes up behind a five-character prefix.
+    std::size_t luecke = 0; // blanks between the two
     switch (netzvorwahl.size()) {
     case 6:
-        return netzvorwahl + kurz.substr(std::min<std::size_t>(2, kurz.size()));
+        kurz.remove_prefix(std::min<std::size_t>(2, kurz.size()));
+        break;
     case 7:
-        return netzvorwahl + kurz.substr(std::min<std::size_t>(4, kurz.size()));
+        kurz.remove_prefix(std::min<std::size_t>(4, kurz.size()));
+        break;
     case 8:
     case 9:
     case 10:
-        return netzvorwahl + " " + kurz;
+        luecke = 1;
+        break;
     default:
-        return netzvorwahl + kurz;
+        break;
     }
+    std::string spalte(netzvorwahl.size() + luecke + kurz.size(), ' ');
+    netzvorwahl.copy(spalte.data(), netzvorwahl.size());
+    kurz.copy(spalte.data() + netzvorwahl.size() + luecke, kurz.size());
+    return spalte;
 }
 
 std::string Waehlvorwahl(const std::string& taktSpalte) {

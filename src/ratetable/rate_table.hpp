@@ -7,6 +7,7 @@
 #include "data/model.hpp"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brisomat {
@@ -53,7 +54,7 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
 // when increments are not shown.
 std::string TaktSpalte(const std::string& netzvorwahl, const std::string& takt, bool taktung);
 // The same from the increment's short text (TaktText of the code).
-std::string TaktSpalteKurz(const std::string& netzvorwahl, const std::string& kurz, bool taktung);
+std::string TaktSpalteKurz(std::string_view netzvorwahl, std::string_view kurz, bool taktung);
 // The dial prefix of a row: its Takt column before the first "-", trimmed.
 std::string Waehlvorwahl(const std::string& taktSpalte);
 // Task bar text: the program name, or the cheapest row's prefix and cost.

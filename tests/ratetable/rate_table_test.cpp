@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <random>
+
 namespace brisomat {
 namespace {
 
@@ -77,6 +82,62 @@ TEST(Tabelle, CostTextsAreThoseOfFormatBetrag) {
         EXPECT_EQ(z.Kosten, FormatBetrag(StrToFloat(z.Name), 3)) << z.Name;
     for (std::size_t r = 1; r < t.Zeilen.size(); ++r)
         EXPECT_LE(StrToFloat(t.Zeilen[r - 1].Kosten), StrToFloat(t.Zeilen[r].Kosten));
+}
+
+// Amounts that reach every digit of the cost text and every byte of its sort: around each
+// of many half thousandths (at it, one step either side, a little further, and far enough
+// to share its text without being near the half), below half a thousandth, of every size
+// (each twice) up to far beyond a whole number of thousandths, and random ones, some twice,
+// so that equal texts come from equal and from different amounts.
+std::vector<double> VieleBetraege() {
+    std::vector<double> betraege;
+    for (int t = 0; t < 20000; t += 37) {
+        const double halb = (t + 0.5) / 1000;
+        for (double b : {halb, std::nextafter(halb, 0.0), std::nextafter(halb, 1.0), halb - 1e-8,
+                         halb + 1e-8, halb - 2e-7, halb + 2e-7, halb - 2e-4, halb + 2e-4})
+            betraege.push_back(b);
+    }
+    for (double b : {1e-9, 0.0001, 0.0004999, 0.0005, 0.00051})
+        betraege.push_back(b);
+    for (double groesse = 1; groesse < 1e22; groesse *= 10)
+        for (double b : {groesse, std::nextafter(groesse, 0.0), groesse - 0.001, groesse + 0.0005,
+                         groesse + 0.0015, groesse * 1.2345678})
+            betraege.insert(betraege.end(), 2, b);
+    std::mt19937_64 zufall(20261216);
+    std::uniform_real_distribution<double> verteilung(0, 3);
+    for (int n = 0; n < 1000; ++n)
+        betraege.push_back(verteilung(zufall));
+    for (std::size_t n = 0; n < 300; ++n)
+        betraege.push_back(betraege[n * 7 % betraege.size()]);
+    std::shuffle(betraege.begin(), betraege.end(), zufall);
+    return betraege;
+}
+
+// Each amount is the price of a minute, written so that it reads back as the same double.
+TEST(Tabelle, ManyAmountsTextsAndOrderAsFormatBetragAndTheTieRule) {
+    const std::vector<double> betraege = VieleBetraege();
+    std::vector<TAnbieterDaten> anbieter;
+    for (double betrag : betraege) {
+        char preis[400];
+        char* ende = std::to_chars(preis, std::end(preis), betrag, std::chars_format::fixed).ptr;
+        anbieter.push_back(Festnetz(static_cast<int>(anbieter.size()) + 1, "A", "01011",
+                                    "01#0024#" + std::string(preis, ende) + "#"));
+    }
+    TParameter par;
+    const TTabelle t = TabelleBerechnen(Eingaben(3), par, 8, Bestand(anbieter), Mittwoch);
+    ASSERT_TRUE(t.Fehler.empty()) << t.Fehler.front();
+    ASSERT_EQ(t.Zeilen.size(), betraege.size());
+    for (const auto& z : t.Zeilen)
+        ASSERT_EQ(z.Kosten, FormatBetrag(betraege[static_cast<std::size_t>(z.Anbieter)], 3))
+            << betraege[static_cast<std::size_t>(z.Anbieter)];
+    for (std::size_t r = 1; r < t.Zeilen.size(); ++r) {
+        const TTabellenZeile& oben = t.Zeilen[r - 1];
+        const TTabellenZeile& unten = t.Zeilen[r];
+        const double a = StrToFloat(oben.Kosten), b = StrToFloat(unten.Kosten);
+        ASSERT_TRUE(a < b || (a == b && oben.Anbieter > unten.Anbieter))
+            << r << ": " << oben.Kosten << " #" << oben.Anbieter << " above " << unten.Kosten
+            << " #" << unten.Anbieter;
+    }
 }
 
 TEST(Tabelle, InlandByCostTieLaterFirstZeroAndErrorsWithoutRow) {
