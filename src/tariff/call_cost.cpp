@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -179,22 +180,32 @@ struct TUhrzeit {
 };
 
 inline TUhrzeit UhrzeitLesen(const std::string& zeit) {
-    const std::size_t h = zeit.size() - 6; // where ":MM:SS" begins: 1 or 2
-    if ((h != 1 && h != 2) || zeit[h] != ':' || zeit[h + 3] != ':')
+    // The text as eight bytes "HH:MM:SS", a one-digit hour with "0" before it; the first
+    // character in the lowest byte.
+    constexpr std::uint64_t Doppelpunkte = 0x0000FF0000FF0000;
+    constexpr std::uint64_t Nullen = 0x3030303030303030;
+    const std::size_t laenge = zeit.size();
+    if (laenge != 7 && laenge != 8)
         return {};
-    const auto ziffer = [&](std::size_t i) {
-        return static_cast<unsigned>(static_cast<unsigned char>(zeit[i]) - '0');
-    };
-    const unsigned h0 = ziffer(0), h1 = ziffer(h - 1), m0 = ziffer(h + 1), m1 = ziffer(h + 2),
-                   s0 = ziffer(h + 4), s1 = ziffer(h + 5);
-    // One branch for all six.
-    if ((h0 > 9) | (h1 > 9) | (m0 > 9) | (m1 > 9) | (s0 > 9) | (s1 > 9))
+    // Eight bytes are there to read: a string ends in a null character after its text.
+    std::uint64_t text = 0;
+    std::memcpy(&text, zeit.c_str(), sizeof text);
+    if (laenge == 7)
+        text = text << 8 | '0';
+    if ((text & Doppelpunkte) != (0x3A3A3A3A3A3A3A3A & Doppelpunkte))
         return {};
+    // Every other byte a digit: with the colons as "0", each byte lies in "0" to "9".
+    const std::uint64_t ziffern = (text & ~Doppelpunkte) | (Nullen & Doppelpunkte);
+    constexpr std::uint64_t Hoch = 0xF0F0F0F0F0F0F0F0;
+    if (((ziffern & Hoch) | (((ziffern + 0x0606060606060606) & Hoch) >> 4)) != 0x3333333333333333)
+        return {};
+    const std::uint64_t wert = ziffern - Nullen;
+    const auto ziffer = [&](int i) { return static_cast<int>((wert >> (8 * i)) & 0xFF); };
     const int rest =
-        SekundenProStunde - static_cast<int>(s0 * 10 + s1) - 60 * static_cast<int>(m0 * 10 + m1);
+        SekundenProStunde - (ziffer(6) * 10 + ziffer(7)) - 60 * (ziffer(3) * 10 + ziffer(4));
     if (rest < 1)
         return {}; // beyond the hour: RestSekunden says so
-    return {true, static_cast<int>(h == 1 ? h0 : h0 * 10 + h1), rest};
+    return {true, ziffer(0) * 10 + ziffer(1), rest};
 }
 
 // The Takt code with its whole numbers F and N as the stretches are charged.

@@ -320,6 +320,30 @@ TEST(CompiledCost, PricesBeyondTheLinesEightComeFromTheTexts) {
         }
 }
 
+// Time texts of every form, plain and not: each gives the text reader's amount or error.
+TEST(CompiledCost, TimeTextsOfEveryFormAsTheTextReader) {
+    TAnbieterDaten rec;
+    rec.Name = "Zeiten";
+    rec.Netzvorwahl = "01010";
+    const std::string band = "01#0008#0.01#0818#0.05#1824#0.02#";
+    rec.Tarife.assign(TarifzeilenFestnetz, TTarife{"60#1", "0.1", band, band, ""});
+    rec.Tarifwerte = TarifeUebersetzen(rec);
+    // A null character inside the text, where a reader of C strings would stop.
+    const std::string mitNull("1\0:00:00", 8);
+    const std::string zeiten[] = {"0:00:00",  "9:59:59",  "09:59:59",      "23:59:59", "24:00:00",
+                                  "99:59:59", "9:60:00",  "9:59:60",       "9:00:99",  "9:5x:00",
+                                  "9-00:00",  "9:00-00",  "/:00:00",       ":9:00:00", "9:00:00 ",
+                                  " 9:00:00", "9:00:0",   "123:00:00",     "9:00",     "",
+                                  "9:0:000",  "19:3:000", "12:0:\x80\x80", mitNull};
+    TParameter par;
+    par.Tarifindex = TarifindexFern;
+    par.Dauer = 3661;
+    for (const std::string& zeit : zeiten)
+        EXPECT_EQ(Ausfuehren([&] { return KostenInland(zeit, par, rec, Freitag); }),
+                  Ausfuehren([&] { return textlesend::KostenInland(zeit, par, rec, Freitag); }))
+            << "'" << zeit << "'";
+}
+
 TEST(CompiledCost, BandReaderAnswersEveryHourAsTheTextReader) {
     const char* const baender[] = {"07#0008#0.02#0818#0.05#1824#0.03#",
                                    "07#2400#0.1#0024#0.2#",
