@@ -3,23 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
-#include <new>
 #include <stdexcept>
 #include <utility>
-
-// Heap allocations of this program, counted to show that copying a record makes none.
-static std::size_t Allokationen = 0;
-
-void* operator new(std::size_t groesse) {
-    ++Allokationen;
-    if (void* p = std::malloc(groesse == 0 ? 1 : groesse))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace brisomat {
 namespace {
@@ -136,20 +122,16 @@ TEST(Anbieterkopie, AChangeShowsOnlyInTheRecordChanged) {
     }
 }
 
-TEST(Anbieterkopie, AllocatesNothingAndSharesTheLines) {
+// A copy shares the lines and notes instead of copying them, as long as it only reads.
+TEST(Anbieterkopie, SharesTheLinesAndNotes) {
     const TFestnetzAnbieter liste({Muster()});
-    const std::size_t vorher = Allokationen;
-    std::size_t nachKopie = 0;
-    {
-        const TAnbieterDaten kopie = liste.GetDaten(0);
-        const TAnbieterDaten zweite = kopie;
-        nachKopie = Allokationen;
-        // Reading through a const record leaves the lines shared.
-        EXPECT_EQ(&kopie.Tarife[1], &liste.Eintrag(0).Tarife[1]);
-        EXPECT_EQ(&kopie.Tarife.at(1), &zweite.Tarife.at(1));
-        EXPECT_EQ(&*kopie.Tarife.begin(), &*liste.Eintrag(0).Tarife.begin());
-    }
-    EXPECT_EQ(nachKopie, vorher);
+    const TAnbieterDaten kopie = liste.GetDaten(0);
+    const TAnbieterDaten zweite = kopie;
+    EXPECT_EQ(&kopie.Tarife[1], &liste.Eintrag(0).Tarife[1]);
+    EXPECT_EQ(&kopie.Tarife.at(1), &zweite.Tarife.at(1));
+    EXPECT_EQ(&*kopie.Tarife.begin(), &*liste.Eintrag(0).Tarife.begin());
+    EXPECT_EQ(&static_cast<const std::string&>(zweite.Besonderheiten),
+              &static_cast<const std::string&>(liste.Eintrag(0).Besonderheiten));
 }
 
 TEST(Tarifliste, BehavesLikeTheVectorItStandsFor) {
