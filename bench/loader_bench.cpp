@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -109,5 +111,35 @@ void BM_Gross_NurLesen(benchmark::State& state) {
         benchmark::DoNotOptimize(DateiLesen(pfad));
 }
 BENCHMARK(BM_Gross_NurLesen)->Unit(benchmark::kMillisecond);
+
+// A fixed-network record as the generated file loads it: name, prefix, ten tariff lines
+// with three bands on working days and one at weekends, its tariff compiled.
+TAnbieterDaten Festnetzeintrag(int n) {
+    TAnbieterDaten rec;
+    rec.Nummer = n;
+    rec.Name = "Anbieter " + std::to_string(n);
+    rec.Netzvorwahl = "010" + std::to_string(10 + n % 90);
+    const std::string kennung = Zweistellig(n % 100) + "#";
+    for (int k = 0; k < TarifzeilenFestnetz; ++k)
+        rec.Tarife.push_back(k == TarifindexInternet
+                                 ? TTarife{}
+                                 : TTarife{"60#1", "0.049#1",
+                                           kennung + "0008#0.0" + std::to_string(10 + k) +
+                                               "#0818#0.05#1824#0.03#",
+                                           kennung + "0024#0.02#", ""});
+    rec.AuslandTakt = rec.Tarife[TarifindexFern].Takt;
+    rec.Tarifwerte = TarifeUebersetzen(rec);
+    return rec;
+}
+
+// One copy of a record out of the list, as every loop over GetDaten makes.
+void BM_Anbieterkopie(benchmark::State& state) {
+    const TFestnetzAnbieter liste(std::vector<TAnbieterDaten>{Festnetzeintrag(7)});
+    for (auto _ : state) {
+        TAnbieterDaten kopie = liste.GetDaten(0);
+        benchmark::DoNotOptimize(kopie);
+    }
+}
+BENCHMARK(BM_Anbieterkopie);
 
 } // namespace

@@ -1,6 +1,57 @@
 #include "data/model.hpp"
 
+#include <atomic>
+#include <type_traits>
+
 namespace brisomat {
+
+static_assert(std::is_trivially_copyable_v<decltype(TAnbieterDaten::Name)>,
+              "records copy their short texts as bytes");
+
+const std::vector<TTarife>& TTarifliste::Lesen() const {
+    static const std::vector<TTarife> keine;
+    return Zeilen ? *Zeilen : keine;
+}
+
+std::vector<TTarife>& TTarifliste::Eigene() {
+    if (!Zeilen)
+        Zeilen = std::make_shared<std::vector<TTarife>>();
+    else if (Zeilen.use_count() > 1)
+        Zeilen = std::make_shared<std::vector<TTarife>>(*Zeilen);
+    else // the last other holder may just have let go: see its reads before writing
+        std::atomic_thread_fence(std::memory_order_acquire);
+    // Only this record holds the block now, and it was made without const.
+    return const_cast<std::vector<TTarife>&>(*Zeilen);
+}
+
+void TTarifliste::Ersetzen(std::vector<TTarife> zeilen) {
+    Anzahl = zeilen.size();
+    Zeilen = zeilen.empty() ? nullptr : std::make_shared<std::vector<TTarife>>(std::move(zeilen));
+}
+
+void TTarifliste::assign(std::size_t anzahl, const TTarife& zeile) {
+    Ersetzen(std::vector<TTarife>(anzahl, zeile));
+}
+
+void TTarifliste::push_back(TTarife zeile) {
+    Eigene().push_back(std::move(zeile));
+    ++Anzahl;
+}
+
+void TTarifliste::resize(std::size_t anzahl, const TTarife& zeile) {
+    Eigene().resize(anzahl, zeile);
+    Anzahl = anzahl;
+}
+
+TLangtext& TLangtext::operator=(std::string text) {
+    Text = text.empty() ? nullptr : std::make_shared<const std::string>(std::move(text));
+    return *this;
+}
+
+TLangtext::operator const std::string&() const {
+    static const std::string leer;
+    return Text ? *Text : leer;
+}
 
 std::string AnzeigeName(const TAnbieterDaten& daten) {
     if (daten.Namenszusatz.empty())

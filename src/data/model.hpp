@@ -3,7 +3,9 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,32 +13,53 @@
 
 namespace brisomat {
 
-// A text field of fixed capacity: a longer text is cut to its first N bytes when stored.
+// A text field of fixed capacity N, stored in the record itself so that copying a record
+// copies bytes and allocates nothing: a longer text is cut to its first N bytes when stored.
 template <std::size_t N> class TKurzText {
+    static_assert(N <= UINT8_MAX, "the length is kept in one byte");
+
 public:
     TKurzText() = default;
-    TKurzText(const std::string& text) : Text(text.substr(0, N)) {}
-    TKurzText(const char* text) : TKurzText(std::string(text)) {}
+    TKurzText(const std::string& text) { Setzen(text); }
+    TKurzText(const char* text) { Setzen(text); }
     TKurzText& operator=(const std::string& text) {
-        Text = text.substr(0, N);
+        Setzen(text);
         return *this;
     }
-    TKurzText& operator=(const char* text) { return *this = std::string(text); }
-    operator const std::string&() const { return Text; }
-    const std::string& str() const { return Text; }
-    std::string_view view() const { return Text; }
-    bool empty() const { return Text.empty(); }
-    std::size_t size() const { return Text.size(); }
-    bool operator==(const TKurzText&) const = default;
-    friend bool operator==(const TKurzText& a, const std::string& b) { return a.Text == b; }
-    friend bool operator==(const TKurzText& a, const char* b) { return a.Text == b; }
-    friend std::string operator+(const TKurzText& a, const std::string& b) { return a.Text + b; }
-    friend std::string operator+(const std::string& a, const TKurzText& b) { return a + b.Text; }
-    friend std::string operator+(const TKurzText& a, const char* b) { return a.Text + b; }
-    friend std::string operator+(const char* a, const TKurzText& b) { return a + b.Text; }
+    TKurzText& operator=(const char* text) {
+        Setzen(text);
+        return *this;
+    }
+    operator std::string() const { return str(); }
+    std::string str() const { return std::string(view()); }
+    // Valid while this field is neither changed nor destroyed.
+    std::string_view view() const { return {Zeichen.data(), Laenge}; }
+    bool empty() const { return Laenge == 0; }
+    std::size_t size() const { return Laenge; }
+    bool operator==(const TKurzText& b) const { return view() == b.view(); }
+    friend bool operator==(const TKurzText& a, const std::string& b) { return a.view() == b; }
+    friend bool operator==(const TKurzText& a, const char* b) {
+        return a.view() == std::string_view(b);
+    }
+    friend std::string operator+(const TKurzText& a, const std::string& b) {
+        return a.str().append(b);
+    }
+    friend std::string operator+(const std::string& a, const TKurzText& b) {
+        return std::string(a).append(b.view());
+    }
+    friend std::string operator+(const TKurzText& a, const char* b) { return a.str().append(b); }
+    friend std::string operator+(const char* a, const TKurzText& b) {
+        return std::string(a).append(b.view());
+    }
 
 private:
-    std::string Text;
+    void Setzen(std::string_view text) {
+        Laenge = static_cast<std::uint8_t>(std::min(text.size(), N));
+        std::copy_n(text.data(), Laenge, Zeichen.data());
+    }
+
+    std::array<char, N> Zeichen{};
+    std::uint8_t Laenge = 0;
 };
 
 // One tariff line: billing increments, fee, and band strings by day type.
@@ -47,6 +70,69 @@ struct TTarife {
     std::string Wochenende;
     std::string Sonntag;
     bool operator==(const TTarife&) const = default;
+};
+
+// A record's tariff lines, shared by its copies until one of them changes them: every
+// non-const access first gives the record lines of its own when they are shared. So a
+// reference got from a non-const accessor is invalidated by copying the record; read
+// through a const record, which never copies the lines.
+class TTarifliste {
+public:
+    using iterator = std::vector<TTarife>::iterator;
+    using const_iterator = std::vector<TTarife>::const_iterator;
+
+    TTarifliste() = default;
+    TTarifliste(std::vector<TTarife> zeilen) { Ersetzen(std::move(zeilen)); }
+    TTarifliste(std::initializer_list<TTarife> zeilen) : TTarifliste(std::vector(zeilen)) {}
+    TTarifliste& operator=(std::vector<TTarife> zeilen) {
+        Ersetzen(std::move(zeilen));
+        return *this;
+    }
+    TTarifliste& operator=(std::initializer_list<TTarife> zeilen) {
+        return *this = std::vector(zeilen);
+    }
+
+    // The count is kept beside the block, so asking for it reads nothing shared.
+    std::size_t size() const { return Anzahl; }
+    bool empty() const { return Anzahl == 0; }
+    const TTarife& operator[](std::size_t i) const { return (*Zeilen)[i]; }
+    TTarife& operator[](std::size_t i) { return Eigene()[i]; }
+    const TTarife& at(std::size_t i) const { return Lesen().at(i); }
+    TTarife& at(std::size_t i) { return Eigene().at(i); }
+    const TTarife& front() const { return Lesen().front(); }
+    const_iterator begin() const { return Lesen().begin(); }
+    const_iterator end() const { return Lesen().end(); }
+    iterator begin() { return Eigene().begin(); }
+    iterator end() { return Eigene().end(); }
+    void assign(std::size_t anzahl, const TTarife& zeile);
+    void push_back(TTarife zeile);
+    void resize(std::size_t anzahl, const TTarife& zeile = {});
+    friend bool operator==(const TTarifliste& a, const TTarifliste& b) {
+        return a.Lesen() == b.Lesen();
+    }
+
+private:
+    const std::vector<TTarife>& Lesen() const;
+    std::vector<TTarife>& Eigene();
+    void Ersetzen(std::vector<TTarife> zeilen);
+
+    std::shared_ptr<const std::vector<TTarife>> Zeilen; // null while there are none
+    std::size_t Anzahl = 0;
+};
+
+// A long text that copies of a record share; it is never changed in place, only replaced.
+class TLangtext {
+public:
+    TLangtext() = default;
+    TLangtext& operator=(std::string text);
+    operator const std::string&() const;
+    bool empty() const { return !Text; }
+    friend bool operator==(const TLangtext& a, std::string_view b) {
+        return std::string_view(static_cast<const std::string&>(a)) == b;
+    }
+
+private:
+    std::shared_ptr<const std::string> Text; // null while empty
 };
 
 // The tariff lines and the country stream as numbers, made once after loading by the
@@ -69,8 +155,8 @@ struct TAnbieterDaten {
     bool Regional = false;
     TKurzText<100> Homepage;
     TKurzText<100> Zusatzangabe;
-    std::string Besonderheiten;
-    std::vector<TTarife> Tarife;
+    TLangtext Besonderheiten;
+    TTarifliste Tarife;
     bool Zusatzmerker = false;
     std::string AuslandTakt;
     // `Tarife` and `AuslandTakt` as numbers; empty until compiled, and compiled again

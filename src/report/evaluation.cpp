@@ -88,8 +88,8 @@ public:
             const TAnbieterDaten& rec = Liste->Eintrag(static_cast<int>(i));
             const std::string& takt = TaktDerZone(rec, Tarifindex);
             endung.reserve(3 + rec.Name.size() + rec.Netzvorwahl.size() + takt.size());
-            endung.append(1, '#').append(rec.Name.str()).append(1, '#');
-            endung.append(rec.Netzvorwahl.str()).append(1, '#').append(takt);
+            endung.append(1, '#').append(rec.Name.view()).append(1, '#');
+            endung.append(rec.Netzvorwahl.view()).append(1, '#').append(takt);
         }
         return endung;
     }

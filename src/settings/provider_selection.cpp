@@ -84,8 +84,7 @@ TAuswahlListe InternetListe(const TAnbieter& internet) {
 }
 
 bool Besteht0190Test(const TAnbieterDaten& anbieter) {
-    return anbieter.Netzvorwahl.size() >= 4 &&
-           anbieter.Netzvorwahl.str().compare(0, 4, "0190") == 0;
+    return anbieter.Netzvorwahl.view().starts_with("0190");
 }
 
 bool BestehtMinutentaktTest(const TAnbieterDaten& anbieter) {

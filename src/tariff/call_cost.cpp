@@ -29,8 +29,8 @@ constexpr std::array<std::string_view, 6> Weltzonen{"Euro 1", "Euro 2", "Welt 1"
     throw EConvertError(std::string(was) + " " + std::to_string(index) + " does not exist");
 }
 
-template <class T>
-const T& Eintrag(const std::vector<T>& liste, std::int64_t index, const char* was) {
+template <class Liste>
+const auto& Eintrag(const Liste& liste, std::int64_t index, const char* was) {
     if (index < 0 || index >= static_cast<std::int64_t>(liste.size())) [[unlikely]]
         FehltMelden(was, index);
     return liste[static_cast<std::size_t>(index)];

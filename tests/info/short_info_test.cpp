@@ -46,7 +46,7 @@ TEST(KurzinfoFestnetz, ServiceLinesOnlyWhenSetAndNotesMoveUp) {
 TEST(KurzinfoFestnetz, EmptyNotesStillTakeTheirLine) {
     TAnbieterDaten d = Festnetz(false, false);
     d.Anmeldung = false;
-    d.Besonderheiten.clear();
+    d.Besonderheiten = "";
     const TZeilen zeilen = Kurzinfo(d);
     ASSERT_EQ(zeilen.size(), 7u);
     EXPECT_EQ(zeilen[4], "ist nicht erforderlich!");

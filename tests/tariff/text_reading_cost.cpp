@@ -79,8 +79,8 @@ constexpr int EntgeltSonstTags = 2;
 // "v#0" is no fee text: the whole text is read as one number and fails.
 constexpr int EntgeltUngueltig = 0;
 
-template <class T>
-const T& Eintrag(const std::vector<T>& liste, std::int64_t index, const std::string& was) {
+template <class Liste>
+const auto& Eintrag(const Liste& liste, std::int64_t index, const std::string& was) {
     if (index < 0 || index >= static_cast<std::int64_t>(liste.size()))
         throw EConvertError(was + " " + std::to_string(index) + " does not exist");
     return liste[static_cast<std::size_t>(index)];
