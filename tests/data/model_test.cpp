@@ -30,9 +30,9 @@ TEST(Kurztext, IsCutToCapacityWhenStored) {
 // Windows-1252 bytes from 0x80 up are cut like any other byte.
 TEST(Kurztext, KeepsTheFirstTenBytesOfEveryLength) {
     const std::string hoch = "\x80\xE4\xF6\xFC\xDF\xC4\xD6\xDC\xFF\x9F\xA0";
-    for (const std::string& text : {std::string(), std::string("0"), std::string(9, 'x'),
-                                    std::string(10, 'x'), std::string(11, 'x'), hoch.substr(0, 9),
-                                    hoch.substr(0, 10), hoch, hoch + hoch}) {
+    for (const std::string& text :
+         {std::string(), std::string("0"), std::string(9, 'x'), std::string(10, 'x'),
+          std::string(11, 'x'), hoch.substr(0, 9), hoch.substr(0, 10), hoch, hoch + hoch}) {
         const std::string erwartet = text.substr(0, 10);
         const TKurzText<10> gebaut(text), ausCString(text.c_str());
         TKurzText<10> zugewiesen = "alter Text, lang";
@@ -72,14 +72,21 @@ const std::pair<const char*, std::function<void(TAnbieterDaten&)>> Aenderungen[]
     {"Netzvorwahl", [](TAnbieterDaten& d) { d.Netzvorwahl = "01099"; }},
     {"operator[]", [](TAnbieterDaten& d) { d.Tarife[1].Takt = "1#1"; }},
     {"at", [](TAnbieterDaten& d) { d.Tarife.at(0).Werktag = "01#0024#0.09#"; }},
-    {"iterator", [](TAnbieterDaten& d) {
+    {"iterator",
+     [](TAnbieterDaten& d) {
          for (TTarife& t : d.Tarife)
              t.Entgelt = "0.1";
      }},
-    {"push_back", [](TAnbieterDaten& d) { d.Tarife.push_back({"30#30", "", "", "", ""}); }},
+    {"push_back",
+     [](TAnbieterDaten& d) {
+         d.Tarife.push_back({"30#30", "", "", "", ""});
+     }},
     {"assign", [](TAnbieterDaten& d) { d.Tarife.assign(3, {}); }},
     {"resize", [](TAnbieterDaten& d) { d.Tarife.resize(1); }},
-    {"list", [](TAnbieterDaten& d) { d.Tarife = {TTarife{"1#1", "", "", "", ""}}; }},
+    {"list",
+     [](TAnbieterDaten& d) {
+         d.Tarife = {TTarife{"1#1", "", "", "", ""}};
+     }},
     {"Besonderheiten", [](TAnbieterDaten& d) { d.Besonderheiten = "anders"; }},
     {"AuslandTakt", [](TAnbieterDaten& d) { d.AuslandTakt = "1#1"; }},
 };
@@ -99,7 +106,8 @@ std::string Abbild(const TAnbieterDaten& d) {
     std::string a = d.Name + "|" + d.Netzvorwahl + "|" + d.AuslandTakt + "|" +
                     static_cast<const std::string&>(d.Besonderheiten);
     for (const TTarife& t : d.Tarife)
-        a += "|" + t.Takt + "," + t.Entgelt + "," + t.Werktag + "," + t.Wochenende + "," + t.Sonntag;
+        a +=
+            "|" + t.Takt + "," + t.Entgelt + "," + t.Werktag + "," + t.Wochenende + "," + t.Sonntag;
     return a + "|" + std::to_string(d.Tarife.size());
 }
 
