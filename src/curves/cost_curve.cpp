@@ -110,19 +110,13 @@ struct TBlockTarif {
     int LetzteSekunde(int rest) const { return F != N ? rest + F : rest; }
 };
 
-// Tariff line `index` of the record as compiled numbers; none when the record carries none.
-const TZeilenzahlen* Uebersetzt(const TAnbieterDaten& rec, int index) {
-    const TTarifwerte* werte = rec.Tarifwerte.get();
-    return werte ? werte->Zeile(rec.Tarife.size(), index) : nullptr;
-}
-
 // Only what can be derived safely: non-negative blocks, a first stretch within the hour.
 std::optional<TBlockTarif> BlockTarif(const TVerlaufsAnfrage& anfrage, const TAnbieterDaten& rec,
                                       int tarifindex, double grundkosten, const IUhr& uhr) {
     TBlockTarif b;
     b.Grundkosten = grundkosten;
     b.Zeile = &rec.Tarife.at(static_cast<std::size_t>(tarifindex));
-    b.Zahlen = Uebersetzt(rec, tarifindex);
+    b.Zahlen = Zeilenzahlen(rec, tarifindex);
     const bool zeittakt = rec.Netzvorwahl == NetzvorwahlZeittakt;
     if (b.Zahlen &&
         b.Zahlen->Kern.Gelesen(ZahlF | ZahlN | ZahlFGanz | (zeittakt ? 0 : ZahlNGanz))) {

@@ -29,8 +29,6 @@ constexpr double SchluesselGrenze = 1e9;
 constexpr auto TausendstelGrenze = static_cast<std::uint64_t>(SchluesselGrenze * TausendstelJeEuro);
 // A product this near a half may round otherwise in FormatBetrag's 15 digits.
 constexpr double HalbNaehe = 1e-4;
-// How many providers ahead the recompute fetches a record's numbers.
-constexpr int Vorlauf = 4;
 
 // A positive cost's text is FormatBetrag's with three decimals: its thousandths. Far from a
 // half thousandth, rounding the product × 1000 is what FormatBetrag's 15 significant digits
@@ -224,13 +222,8 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
     preise.reserve(static_cast<std::size_t>(liste.Count()));
     TTaktTexte takte(internet);
     for (int i = 0; i < liste.Count(); ++i) {
-        // The records lie far apart in memory: fetch the next ones' numbers meanwhile.
-        if (!ausland) {
-            if (i + 2 * Vorlauf < liste.Count())
-                __builtin_prefetch(liste.Eintrag(i + 2 * Vorlauf).Tarifwerte.get());
-            if (i + Vorlauf < liste.Count())
-                TarifzeileVorladen(liste.Eintrag(i + Vorlauf), par);
-        }
+        if (!ausland)
+            AnbieterVorladen(liste, i, par);
         if (!liste.IsAktiv(i))
             continue;
         const TAnbieterDaten& rec = liste.Eintrag(i);

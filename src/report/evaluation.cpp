@@ -22,8 +22,6 @@ constexpr std::size_t AnzahlMaxLaenge = 2; // the count field holds two characte
 constexpr double KostenFesteBreiteBis = 999.999;
 // More than any difference rounding to three decimals can make between two amounts.
 constexpr double Rundungsabstand = 0.002;
-// How many providers ahead the hourly costs fetch a record's numbers.
-constexpr int Vorlauf = 4;
 
 // Case folding of Windows-1252 letters, ASCII and accented alike (× and ÷ are no letters).
 constexpr std::array<unsigned char, 256> Kleinbuchstaben = [] {
@@ -241,13 +239,8 @@ TStundenkosten StundenBerechnen(const TAuswertungsDaten& daten, TParameter par, 
             zeiten[static_cast<std::size_t>(h)] = std::to_string(h) + ":00:00";
     TErsterFehler erster;
     for (int i = 0; i < anbieterzahl; ++i) {
-        // The records lie far apart in memory: fetch the next ones' numbers meanwhile.
-        if (art == TBerechnungsart::Inland) {
-            if (i + 2 * Vorlauf < anbieterzahl)
-                __builtin_prefetch(daten.Festnetz.Eintrag(i + 2 * Vorlauf).Tarifwerte.get());
-            if (i + Vorlauf < anbieterzahl)
-                TarifzeileVorladen(daten.Festnetz.Eintrag(i + Vorlauf), par);
-        }
+        if (art == TBerechnungsart::Inland)
+            AnbieterVorladen(daten.Festnetz, i, par);
         const TAnbieterDaten& rec = daten.Festnetz.Eintrag(i);
         if (!rec.Aktiv)
             continue;

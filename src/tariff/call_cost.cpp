@@ -44,13 +44,6 @@ const std::string& Landeszeile(const TAusland& ausland, std::int64_t index) {
     return Eintrag(ausland.Zeilen, index, "Line");
 }
 
-// Tariff line `index` compiled, when the record carries numbers for its lines and has
-// that line.
-const TZeilenzahlen* Uebersetzt(const TAnbieterDaten& rec, int index) {
-    const TTarifwerte* werte = rec.Tarifwerte.get();
-    return werte ? werte->Zeile(rec.Tarife.size(), index) : nullptr;
-}
-
 // Numbers read for one call from a table that carries none; held on the heap, so that
 // the compiled path keeps a small frame.
 template <class T> using TGelesen = std::unique_ptr<const T>;
@@ -430,7 +423,7 @@ double InlandKompiliert(const std::string& zeit, const TParameter& par, const TA
 double KostenInland(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
                     const IUhr& uhr) {
     const TWochentag heute(uhr);
-    const TZeilenzahlen* zeile = Uebersetzt(rec, par.Tarifindex);
+    const TZeilenzahlen* zeile = Zeilenzahlen(rec, par.Tarifindex);
     if (zeile && zeile->Lueckenlos) {
         const double kosten = InlandKompiliert(zeit, par, rec, *zeile, heute);
         if (!std::isnan(kosten))
@@ -612,7 +605,7 @@ double StundeKompiliert(const TZeilenzahlen& zeile, const TParameter& par) {
 } // namespace
 
 double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
-    if (const TZeilenzahlen* zeile = Uebersetzt(rec, par.Tarifindex)) {
+    if (const TZeilenzahlen* zeile = Zeilenzahlen(rec, par.Tarifindex)) {
         const double kosten = StundeKompiliert(*zeile, par);
         if (!std::isnan(kosten))
             return Endlich(kosten);
@@ -620,8 +613,14 @@ double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
     return Endlich(StundeGelesen(rec, par));
 }
 
-void TarifzeileVorladen(const TAnbieterDaten& rec, const TParameter& par) {
-    const TZeilenzahlen* zeile = Uebersetzt(rec, par.Tarifindex);
+void AnbieterVorladen(const TAnbieter& liste, int i, const TParameter& par) {
+    // Two steps: the block of the numbers first, its line once the block is at hand.
+    constexpr int Vorlauf = 4;
+    if (i + 2 * Vorlauf < liste.Count())
+        __builtin_prefetch(liste.Eintrag(i + 2 * Vorlauf).Tarifwerte.get());
+    if (i + Vorlauf >= liste.Count())
+        return;
+    const TZeilenzahlen* zeile = Zeilenzahlen(liste.Eintrag(i + Vorlauf), par.Tarifindex);
     if (!zeile)
         return;
     __builtin_prefetch(&zeile->Kern);
@@ -630,7 +629,7 @@ void TarifzeileVorladen(const TAnbieterDaten& rec, const TParameter& par) {
 }
 
 std::uint32_t StundenwechselStunde(const TAnbieterDaten& rec, const TParameter& par) {
-    const TZeilenzahlen* zeile = Uebersetzt(rec, par.Tarifindex);
+    const TZeilenzahlen* zeile = Zeilenzahlen(rec, par.Tarifindex);
     if (!zeile)
         return AlleStunden;
     return zeile->Baender[par.Tag == TagWerktag ? BandWerktag : BandWochenende].Wechsel;

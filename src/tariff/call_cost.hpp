@@ -75,10 +75,11 @@ double KostenStunde(const TAnbieterDaten& rec, const TParameter& par);
 // only these anew. Every hour when the record is not compiled.
 std::uint32_t StundenwechselStunde(const TAnbieterDaten& rec, const TParameter& par);
 
-// Asks the processor to fetch what `KostenInland`, `KostenStunde` and
-// `StundenwechselStunde` read of the record for `par`, so that a loop over many providers
-// finds it at hand a few providers later. Changes nothing and never fails.
-void TarifzeileVorladen(const TAnbieterDaten& rec, const TParameter& par);
+// In a loop over the list at place `i`: asks the processor to fetch what `KostenInland`,
+// `KostenStunde` and `StundenwechselStunde` read for `par` of the providers a few places
+// ahead, whose records lie far apart in memory, so that the loop finds it at hand. Changes
+// nothing and never fails.
+void AnbieterVorladen(const TAnbieter& liste, int i, const TParameter& par);
 
 // The same for `KostenAusland` of a call from the full hour `par.Stunde`: the hours of the
 // band string of the provider's line for the country when the call ends within its hour;

@@ -184,6 +184,13 @@ struct TTarifwerte {
     }
 };
 
+// Tariff line `index` of the record compiled, when the record carries numbers for its
+// lines and has that line.
+inline const TZeilenzahlen* Zeilenzahlen(const TAnbieterDaten& rec, int index) {
+    const TTarifwerte* werte = rec.Tarifwerte.get();
+    return werte ? werte->Zeile(rec.Tarife.size(), index) : nullptr;
+}
+
 // One line of the country stream as the foreign cost reads it.
 // The key of a line: the text before the first "#".
 struct TKennung {
