@@ -216,7 +216,7 @@ bool IstZeittakt(std::string_view netzvorwahl) {
 TGanzTakt TaktInland(const TZeilenwerte& zeile, std::string_view netzvorwahl) {
     // The time-unit provider's N is never read: its code may be "0#0.12".
     const TZeilenkern& kern = zeile.Kern;
-    if (kern.Lesbar)
+    if (kern.Lesbar())
         return {&zeile.Takt, kern.FGanz, IstZeittakt(netzvorwahl) ? 0 : kern.NGanz, &kern};
     const TTakt& takt = zeile.Takt;
     const int f = static_cast<int>(takt.FGanz());

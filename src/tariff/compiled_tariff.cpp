@@ -288,7 +288,6 @@ void ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index, TZeilenwerte
     TZeilenkern& k = w.Kern;
     k = {};
     const TTakt& t = w.Takt;
-    k.Lesbar = t.Lesbar;
     // An unread number keeps 0.
     k.F = t.F.Wert;
     k.N = t.N.Wert;

@@ -103,11 +103,12 @@ struct TZeilenkern {
     int FGanz = 0;
     int NGanz = 0;
     std::uint8_t Taktzahlen = 0; // the Takt code's numbers read, as bits
-    bool Lesbar = false;         // all of them
     std::array<bool, 2> EntgeltInlandGelesen{};
     std::array<bool, 2> EntgeltStundeGelesen{};
 
     bool Gelesen(std::uint8_t zahlen) const { return (Taktzahlen & zahlen) == zahlen; }
+    // Every number of the Takt code was read.
+    bool Lesbar() const { return Gelesen(ZahlF | ZahlN | ZahlBlock | ZahlFGanz | ZahlNGanz); }
     // What charging a stretch reads: F and N, and the block length where N is not 1.
     std::uint8_t Blockzahlen() const { return ZahlF | ZahlN | (F != 0 && N != 1 ? ZahlBlock : 0); }
 };
