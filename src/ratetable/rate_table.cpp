@@ -45,7 +45,7 @@ std::int64_t Tausendstel(double kosten) {
 }
 
 // "euros.ddd" of a whole number of thousandths (not negative), built in place.
-std::string TausendstelText(std::uint64_t tausendstel) {
+TZellenText TausendstelText(std::uint64_t tausendstel) {
     char text[32];
     char* ende = std::to_chars(text, text + 20, tausendstel / 1000).ptr;
     const auto rest = static_cast<int>(tausendstel % 1000);
@@ -53,7 +53,7 @@ std::string TausendstelText(std::uint64_t tausendstel) {
     *ende++ = static_cast<char>('0' + rest / 100);
     *ende++ = static_cast<char>('0' + rest / 10 % 10);
     *ende++ = static_cast<char>('0' + rest % 10);
-    return std::string(text, ende);
+    return std::string_view(text, static_cast<std::size_t>(ende - text));
 }
 
 // The sort key of a cost: the amount its text reads as, in thousandths, so that equal texts
@@ -71,7 +71,7 @@ std::uint64_t SortierSchluessel(double kosten) {
 
 // The cost text: a key in thousandths is the text's digits, so only the largest amounts
 // are written again.
-std::string KostenText(std::uint64_t schluessel, double kosten) {
+TZellenText KostenText(std::uint64_t schluessel, double kosten) {
     return schluessel < TausendstelGrenze ? TausendstelText(schluessel)
                                           : FormatBetrag(kosten, KostenStellen);
 }
@@ -158,17 +158,13 @@ std::vector<TTabellenZeile> Zeilen(const std::vector<TPreis>& preise, const TAnb
     for (const TSortierZeile& z : Reihenfolge(preise)) {
         const TPreis& preis = preise[z.Preis];
         const TAnbieterDaten& rec = liste.Eintrag(preis.Index);
-        TTabellenZeile& zeile = zeilen.emplace_back();
-        if (internet) {
-            zeile.Name = AnzeigeName(rec);
-            zeile.Takt = takte[preis.Takt];
-        } else {
-            zeile.Name = rec.Name.view();
-            zeile.Takt = TaktSpalteKurz(rec.Netzvorwahl.view(), takte[preis.Takt], taktung);
-        }
-        zeile.Kosten = KostenText(preis.Schluessel, preis.Kosten);
-        zeile.Internet = internet;
-        zeile.Anbieter = preis.Index;
+        if (internet)
+            zeilen.emplace_back(AnzeigeName(rec), takte[preis.Takt],
+                                KostenText(preis.Schluessel, preis.Kosten), internet, preis.Index);
+        else
+            zeilen.emplace_back(rec.Name.view(),
+                                TaktSpalteKurz(rec.Netzvorwahl.view(), takte[preis.Takt], taktung),
+                                KostenText(preis.Schluessel, preis.Kosten), internet, preis.Index);
     }
     return zeilen;
 }
@@ -255,13 +251,13 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
     return tabelle;
 }
 
-std::string TaktSpalte(const std::string& netzvorwahl, const std::string& takt, bool taktung) {
+TZellenText TaktSpalte(const std::string& netzvorwahl, const std::string& takt, bool taktung) {
     return TaktSpalteKurz(netzvorwahl, taktung ? TaktText(takt, false) : std::string(), taktung);
 }
 
-std::string TaktSpalteKurz(std::string_view netzvorwahl, std::string_view kurz, bool taktung) {
+TZellenText TaktSpalteKurz(std::string_view netzvorwahl, std::string_view kurz, bool taktung) {
     if (!taktung)
-        return std::string(netzvorwahl);
+        return netzvorwahl;
     // The short form's leading blanks line codes up behind a five-character prefix.
     std::size_t luecke = 0; // blanks between the two
     switch (netzvorwahl.size()) {
@@ -279,27 +275,27 @@ std::string TaktSpalteKurz(std::string_view netzvorwahl, std::string_view kurz, 
     default:
         break;
     }
-    std::string spalte(netzvorwahl.size() + luecke + kurz.size(), ' ');
+    TZellenText spalte(netzvorwahl.size() + luecke + kurz.size(), ' ');
     netzvorwahl.copy(spalte.data(), netzvorwahl.size());
     kurz.copy(spalte.data() + netzvorwahl.size() + luecke, kurz.size());
     return spalte;
 }
 
-std::string Waehlvorwahl(const std::string& taktSpalte) {
-    const std::string vor = TextVorOderGanz("-", taktSpalte);
+std::string Waehlvorwahl(std::string_view taktSpalte) {
+    const std::string_view vor = taktSpalte.substr(0, taktSpalte.find('-'));
     const auto anfang = vor.find_first_not_of(' ');
     if (anfang == std::string::npos)
         return {};
     // A seven-character prefix loses the short form's dash ("0190023    180/180"), so
     // the prefix also ends at the first blank: prefixes hold none.
-    return vor.substr(anfang, vor.find(' ', anfang) - anfang);
+    return std::string(vor.substr(anfang, vor.find(' ', anfang) - anfang));
 }
 
 std::string AnwendungsTitelText(const std::vector<TTabellenZeile>& zeilen, int tarifindex,
                                 bool minimiert) {
     if (minimiert || tarifindex == 0 || zeilen.empty())
         return std::string(ProgrammName) + " " + ProgrammVersion;
-    return Waehlvorwahl(zeilen.front().Takt) + " --- \x80 " + zeilen.front().Kosten;
+    return Waehlvorwahl(zeilen.front().Takt) + " --- \x80 " + zeilen.front().Kosten.str();
 }
 
 TZeilenFarbe ZeilenFarbe(int zeile, const std::vector<TTabellenZeile>& zeilen, bool farbig,
@@ -319,7 +315,7 @@ TZeilenFarbe ZeilenFarbe(int zeile, const std::vector<TTabellenZeile>& zeilen, b
 }
 
 std::vector<std::size_t> SpaltenReihenfolge(const std::vector<TTabellenZeile>& zeilen, int spalte) {
-    const auto text = [&](std::size_t i) -> const std::string& {
+    const auto text = [&](std::size_t i) -> std::string_view {
         const TTabellenZeile& z = zeilen[i];
         return spalte == 0 ? z.Name : spalte == 1 ? z.Takt : z.Kosten;
     };
@@ -327,9 +323,10 @@ std::vector<std::size_t> SpaltenReihenfolge(const std::vector<TTabellenZeile>& z
     std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
     // Ordinal: bytes compared as unsigned, so "10.000" sorts before "2.000".
     std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t a, std::size_t b) {
+        const std::string_view x = text(a), y = text(b);
         return std::lexicographical_compare(
-            text(a).begin(), text(a).end(), text(b).begin(), text(b).end(), [](char x, char y) {
-                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+            x.begin(), x.end(), y.begin(), y.end(), [](char p, char q) {
+                return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
             });
     });
     return reihenfolge;
