@@ -20,22 +20,15 @@ public:
     static constexpr std::size_t Innen = 32;
 
     TZellenText() noexcept : Laenge(0), Platz{} {}
-    TZellenText(std::string_view text) : Laenge(text.size()), Platz{} {
-        HeapAnlegen();
-        std::copy_n(text.data(), text.size(), data());
+    TZellenText(std::string_view text) : TZellenText() {
+        std::copy_n(text.data(), text.size(), Neu(text.size()));
     }
     TZellenText(const std::string& text) : TZellenText(std::string_view(text)) {}
     TZellenText(const char* text) : TZellenText(std::string_view(text)) {}
-    // `laenge` copies of `zeichen`, to be written over through data().
-    TZellenText(std::size_t laenge, char zeichen) : Laenge(laenge), Platz{} {
-        HeapAnlegen();
-        std::fill_n(data(), laenge, zeichen);
-    }
     TZellenText(const TZellenText& b) : TZellenText(b.view()) {}
     TZellenText(TZellenText&& b) noexcept : Laenge(std::exchange(b.Laenge, 0)), Platz(b.Platz) {}
     TZellenText& operator=(const TZellenText& b) {
-        if (this != &b)
-            *this = TZellenText(b);
+        Setzen(b.view());
         return *this;
     }
     TZellenText& operator=(TZellenText&& b) noexcept {
@@ -43,9 +36,24 @@ public:
         std::swap(Platz, b.Platz);
         return *this;
     }
-    ~TZellenText() {
-        if (Lang())
-            delete[] Platz.Heap;
+    ~TZellenText() { Freigeben(); }
+
+    // Drops the text and gives the cell room for `laenge` bytes, to be written at the place
+    // returned. A table writes its rows' texts so, in their place: a text built elsewhere
+    // and moved in would be read back right after its bytes were stored one by one, and
+    // such a read waits for the stores.
+    char* Neu(std::size_t laenge) {
+        char* heap = laenge > Innen ? new char[laenge] : nullptr;
+        Freigeben();
+        Laenge = laenge;
+        if (heap)
+            Platz.Heap = heap;
+        return data();
+    }
+    // The bytes of `text`, which may lie in this cell.
+    void Setzen(std::string_view text) {
+        const TZellenText alt(std::move(*this)); // keeps the bytes alive while they are copied
+        std::copy_n(text.data(), text.size(), Neu(text.size()));
     }
 
     const char* data() const { return Lang() ? Platz.Heap : Platz.Zeichen; }
@@ -67,10 +75,9 @@ public:
 
 private:
     bool Lang() const { return Laenge > Innen; }
-    // Room on the heap for a text longer than the cell, while constructing.
-    void HeapAnlegen() {
+    void Freigeben() {
         if (Lang())
-            Platz.Heap = new char[Laenge];
+            delete[] Platz.Heap;
     }
 
     std::size_t Laenge;

@@ -44,16 +44,19 @@ std::int64_t Tausendstel(double kosten) {
     return -1;
 }
 
-// "euros.ddd" of a whole number of thousandths (not negative), built in place.
-TZellenText TausendstelText(std::uint64_t tausendstel) {
-    char text[32];
-    char* ende = std::to_chars(text, text + 20, tausendstel / 1000).ptr;
+// "euros.ddd" of a whole number of thousandths (not negative), written into the cell.
+void TausendstelSchreiben(TZellenText& zelle, std::uint64_t tausendstel) {
+    const std::uint64_t euro = tausendstel / 1000;
+    std::size_t stellen = 1;
+    for (std::uint64_t rest = euro; rest >= 10; rest /= 10)
+        ++stellen;
+    char* text = zelle.Neu(stellen + 1 + KostenStellen);
+    text = std::to_chars(text, text + stellen, euro).ptr;
     const auto rest = static_cast<int>(tausendstel % 1000);
-    *ende++ = '.';
-    *ende++ = static_cast<char>('0' + rest / 100);
-    *ende++ = static_cast<char>('0' + rest / 10 % 10);
-    *ende++ = static_cast<char>('0' + rest % 10);
-    return std::string_view(text, static_cast<std::size_t>(ende - text));
+    *text++ = '.';
+    *text++ = static_cast<char>('0' + rest / 100);
+    *text++ = static_cast<char>('0' + rest / 10 % 10);
+    *text = static_cast<char>('0' + rest % 10);
 }
 
 // The sort key of a cost: the amount its text reads as, in thousandths, so that equal texts
@@ -71,9 +74,42 @@ std::uint64_t SortierSchluessel(double kosten) {
 
 // The cost text: a key in thousandths is the text's digits, so only the largest amounts
 // are written again.
-TZellenText KostenText(std::uint64_t schluessel, double kosten) {
-    return schluessel < TausendstelGrenze ? TausendstelText(schluessel)
-                                          : FormatBetrag(kosten, KostenStellen);
+void KostenSchreiben(TZellenText& zelle, std::uint64_t schluessel, double kosten) {
+    if (schluessel < TausendstelGrenze)
+        TausendstelSchreiben(zelle, schluessel);
+    else
+        zelle.Setzen(FormatBetrag(kosten, KostenStellen));
+}
+
+// "prefix" + short increment text (TaktText of the code), lined up by the prefix's length,
+// written into the cell; the prefix alone when increments are not shown.
+void TaktSpalteSchreiben(TZellenText& spalte, std::string_view netzvorwahl, std::string_view kurz,
+                         bool taktung) {
+    if (!taktung) {
+        spalte.Setzen(netzvorwahl);
+        return;
+    }
+    // The short form's leading blanks line codes up behind a five-character prefix.
+    std::size_t luecke = 0; // blanks between the two
+    switch (netzvorwahl.size()) {
+    case 6:
+        kurz.remove_prefix(std::min<std::size_t>(2, kurz.size()));
+        break;
+    case 7:
+        kurz.remove_prefix(std::min<std::size_t>(4, kurz.size()));
+        break;
+    case 8:
+    case 9:
+    case 10:
+        luecke = 1;
+        break;
+    default:
+        break;
+    }
+    char* text = spalte.Neu(netzvorwahl.size() + luecke + kurz.size());
+    text = std::copy(netzvorwahl.begin(), netzvorwahl.end(), text);
+    text = std::fill_n(text, luecke, ' ');
+    std::copy(kurz.begin(), kurz.end(), text);
 }
 
 // The Takt texts of one table (short or long form), each code looked up once; rows refer
@@ -158,13 +194,19 @@ std::vector<TTabellenZeile> Zeilen(const std::vector<TPreis>& preise, const TAnb
     for (const TSortierZeile& z : Reihenfolge(preise)) {
         const TPreis& preis = preise[z.Preis];
         const TAnbieterDaten& rec = liste.Eintrag(preis.Index);
-        if (internet)
-            zeilen.emplace_back(AnzeigeName(rec), takte[preis.Takt],
-                                KostenText(preis.Schluessel, preis.Kosten), internet, preis.Index);
-        else
-            zeilen.emplace_back(rec.Name.view(),
-                                TaktSpalteKurz(rec.Netzvorwahl.view(), takte[preis.Takt], taktung),
-                                KostenText(preis.Schluessel, preis.Kosten), internet, preis.Index);
+        // Each text written in its place (TZellenText::Neu); the row is made member by member,
+        // which leaves out zeroing it whole first.
+        zeilen.push_back(
+            {.Name = {}, .Takt = {}, .Kosten = {}, .Internet = internet, .Anbieter = preis.Index});
+        TTabellenZeile& zeile = zeilen.back();
+        if (internet) {
+            zeile.Name.Setzen(AnzeigeName(rec));
+            zeile.Takt.Setzen(takte[preis.Takt]);
+        } else {
+            zeile.Name.Setzen(rec.Name.view());
+            TaktSpalteSchreiben(zeile.Takt, rec.Netzvorwahl.view(), takte[preis.Takt], taktung);
+        }
+        KostenSchreiben(zeile.Kosten, preis.Schluessel, preis.Kosten);
     }
     return zeilen;
 }
@@ -252,32 +294,9 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
 }
 
 TZellenText TaktSpalte(const std::string& netzvorwahl, const std::string& takt, bool taktung) {
-    return TaktSpalteKurz(netzvorwahl, taktung ? TaktText(takt, false) : std::string(), taktung);
-}
-
-TZellenText TaktSpalteKurz(std::string_view netzvorwahl, std::string_view kurz, bool taktung) {
-    if (!taktung)
-        return netzvorwahl;
-    // The short form's leading blanks line codes up behind a five-character prefix.
-    std::size_t luecke = 0; // blanks between the two
-    switch (netzvorwahl.size()) {
-    case 6:
-        kurz.remove_prefix(std::min<std::size_t>(2, kurz.size()));
-        break;
-    case 7:
-        kurz.remove_prefix(std::min<std::size_t>(4, kurz.size()));
-        break;
-    case 8:
-    case 9:
-    case 10:
-        luecke = 1;
-        break;
-    default:
-        break;
-    }
-    TZellenText spalte(netzvorwahl.size() + luecke + kurz.size(), ' ');
-    netzvorwahl.copy(spalte.data(), netzvorwahl.size());
-    kurz.copy(spalte.data() + netzvorwahl.size() + luecke, kurz.size());
+    TZellenText spalte;
+    TaktSpalteSchreiben(spalte, netzvorwahl, taktung ? TaktText(takt, false) : std::string(),
+                        taktung);
     return spalte;
 }
 

@@ -54,8 +54,6 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
 // "prefix" + short increment text, lined up by the prefix's length; the prefix alone
 // when increments are not shown.
 TZellenText TaktSpalte(const std::string& netzvorwahl, const std::string& takt, bool taktung);
-// The same from the increment's short text (TaktText of the code).
-TZellenText TaktSpalteKurz(std::string_view netzvorwahl, std::string_view kurz, bool taktung);
 // The dial prefix of a row: its Takt column before the first "-", trimmed.
 std::string Waehlvorwahl(std::string_view taktSpalte);
 // Task bar text: the program name, or the cheapest row's prefix and cost.

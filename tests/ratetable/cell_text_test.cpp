@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,7 +30,6 @@ TEST(ZellenText, KeepsEveryLengthWhole) {
         const TZellenText zelle(text);
         EXPECT_EQ(zelle.view(), text);
         EXPECT_EQ(zelle.size(), text.size());
-        EXPECT_EQ(TZellenText(text.size(), '-'), std::string(text.size(), '-'));
 
         TZellenText kopie(zelle);
         std::string geaendert = text;
@@ -55,12 +55,19 @@ TEST(ZellenText, AssignsBetweenAllLengths) {
             TZellenText weg(von);
             bewegt = std::move(weg);
             EXPECT_EQ(bewegt, von) << auf.size() << " <- " << von.size();
+
+            TZellenText geschrieben(auf);
+            std::copy(von.begin(), von.end(), geschrieben.Neu(von.size()));
+            EXPECT_EQ(geschrieben, von) << auf.size() << " <- " << von.size();
         }
     for (const std::string& text : Texte()) {
         TZellenText zelle(text);
         const TZellenText& selbst = zelle;
         zelle = selbst;
         EXPECT_EQ(zelle, text);
+        // A part of its own text, from the heap or from the cell.
+        zelle.Setzen(zelle.view().substr(std::min<std::size_t>(2, text.size())));
+        EXPECT_EQ(zelle, text.substr(std::min<std::size_t>(2, text.size())));
     }
 }
 
