@@ -291,7 +291,7 @@ void ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index, TZeilenwerte
     // An unread number keeps 0.
     k.F = t.F.Wert;
     k.N = t.N.Wert;
-    k.Block = static_cast<int>(t.Block.Wert);
+    k.Raster = t.N.Wert != 1 ? static_cast<int>(t.Block.Wert) : 0;
     k.FGanz = static_cast<int>(t.FGanz.Wert);
     k.NGanz = static_cast<int>(t.NGanz.Wert);
     for (const auto& [zahl, bit] :
@@ -299,6 +299,7 @@ void ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index, TZeilenwerte
           std::pair{&t.FGanz, ZahlFGanz}, std::pair{&t.NGanz, ZahlNGanz}})
         if (zahl->Gelesen())
             k.Taktzahlen |= bit;
+    k.Sekundentakt = k.Gelesen(k.Blockzahlen() | ZahlFGanz) && k.F != 0 && k.F == k.FGanz;
     for (std::size_t i = 0; i < 2; ++i) {
         k.EntgeltInland[i] = w.EntgeltInland[i].Wert;
         k.EntgeltInlandGelesen[i] = w.EntgeltInland[i].Gelesen();

@@ -99,12 +99,16 @@ struct TZeilenkern {
     double N = 0;
     std::array<double, 2> EntgeltInland{};
     std::array<double, 2> EntgeltStunde{};
-    int Block = 0;
+    // The grid a stretch is raised to: the block length where N is not 1, else 0 (none).
+    int Raster = 0;
     int FGanz = 0;
     int NGanz = 0;
     std::uint8_t Taktzahlen = 0; // the Takt code's numbers read, as bits
     std::array<bool, 2> EntgeltInlandGelesen{};
     std::array<bool, 2> EntgeltStundeGelesen{};
+    // A block code whose numbers were read and whose F is FGanz, a whole number of seconds:
+    // its stretches are charged in whole seconds.
+    bool Sekundentakt = false;
 
     bool Gelesen(std::uint8_t zahlen) const { return (Taktzahlen & zahlen) == zahlen; }
     // Every number of the Takt code was read.
