@@ -419,9 +419,9 @@ double InlandKompiliert(const std::string& zeit, const TParameter& par, const TA
     const TZeilenwerte zeile = Zeilenwerte(rec, par.Tarifindex);
     TTagesTabelle tabelle = InlandTabelle(zeile, par, heute);
     const std::size_t tagesart = par.Tag == TagWerktag ? 0 : 1;
-    const double entgelt = zeile.Kern.EntgeltInlandGelesen[tagesart]
-                               ? zeile.Kern.EntgeltInland[tagesart]
-                               : zeile.EntgeltInland[tagesart]();
+    const double entgelt = std::isnan(zeile.Kern.EntgeltInland[tagesart])
+                               ? zeile.EntgeltInland[tagesart]()
+                               : zeile.Kern.EntgeltInland[tagesart];
     const TGanzTakt takt = TaktInland(zeile, rec.Netzvorwahl.view());
     return Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, heute);
 }
@@ -432,7 +432,7 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
                     const IUhr& uhr) {
     const TWochentag heute(uhr);
     const TZeilenzahlen* zeile = Zeilenzahlen(rec, par.Tarifindex);
-    if (zeile && zeile->Lueckenlos) {
+    if (zeile && zeile->Kern.Lueckenlos) {
         const double kosten = InlandKompiliert(zeit, par, rec, *zeile, heute);
         if (!std::isnan(kosten))
             return Endlich(kosten);
@@ -583,7 +583,8 @@ double StundeKompiliert(const TZeilenzahlen& zeile, const TParameter& par) {
         zeile.Baender[par.Tag == TagWerktag ? BandWerktag : BandWochenende], par.Stunde);
     const std::size_t gerade = (par.Tag & 1) == 0 ? 0 : 1;
     const TZeilenkern& kern = zeile.Kern;
-    if (std::isnan(preis) || !kern.EntgeltStundeGelesen[gerade])
+    const double entgelt = kern.EntgeltStunde[gerade];
+    if (std::isnan(preis) || std::isnan(entgelt))
         return AusDenTexten;
     double kosten = 0;
     if (kern.Sekundentakt)
@@ -594,7 +595,7 @@ double StundeKompiliert(const TZeilenzahlen& zeile, const TParameter& par) {
         kosten = Blockkosten(par.Dauer, kern.F, kern.N, kern.Raster, preis);
     else if (preis > 0)
         kosten = kern.N * GestarteteEinheiten(par.Dauer, preis);
-    return kosten >= 0 ? kosten + kern.EntgeltStunde[gerade] : kosten;
+    return kosten >= 0 ? kosten + entgelt : kosten;
 }
 
 // The same from the line's texts, which raise what they raise.

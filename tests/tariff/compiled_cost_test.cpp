@@ -298,7 +298,7 @@ TEST(CompiledCost, PricesBeyondTheLinesEightComeFromTheTexts) {
     rec.Tarifwerte = TarifeUebersetzen(rec);
 
     const TZeilenzahlen& zeile = rec.Tarifwerte->Zeilen[0];
-    EXPECT_FALSE(zeile.Lueckenlos);
+    EXPECT_FALSE(zeile.Kern.Lueckenlos);
     for (int h = 0; h < StundenProTag; ++h) {
         const double werktag = zeile.Preis(zeile.Baender[BandWerktag], h);
         if (h < static_cast<int>(PreiseJeZeile))
