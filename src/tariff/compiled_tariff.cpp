@@ -332,8 +332,8 @@ TZeilenzahlen ZeileVerdichten(const TZeilenwerte& w) {
     const auto gelesen = [](const std::array<double, 2>& entgelt) {
         return !std::isnan(entgelt[0]) && !std::isnan(entgelt[1]);
     };
-    zeile.Kern.Lueckenlos = k.Gelesen(k.Blockzahlen() | ZahlFGanz) &&
-                            gelesen(k.EntgeltInland) && gelesen(k.EntgeltStunde) &&
+    zeile.Kern.Lueckenlos = k.Gelesen(k.Blockzahlen() | ZahlFGanz) && gelesen(k.EntgeltInland) &&
+                            gelesen(k.EntgeltStunde) &&
                             std::all_of(zeile.Baender.begin(), zeile.Baender.end(),
                                         [](const TStundenband& b) { return b.Textstunden == 0; });
     return zeile;
