@@ -91,10 +91,21 @@ constexpr std::array<TTaktTextZeile, 18> TaktTexte{{
 } // namespace
 
 std::string TaktText(const std::string& takt, bool langform) {
-    for (const auto& zeile : TaktTexte)
-        if (takt == zeile.Code)
-            return langform ? zeile.Lang : zeile.Kurz;
-    return {};
+    return std::string(TaktTextVon(TaktTextNummer(takt), langform));
+}
+
+int TaktTextNummer(std::string_view takt) {
+    for (std::size_t n = 0; n < TaktTexte.size(); ++n)
+        if (takt == TaktTexte[n].Code)
+            return static_cast<int>(n);
+    return KeinTaktText;
+}
+
+std::string_view TaktTextVon(int nummer, bool langform) {
+    if (nummer < 0 || static_cast<std::size_t>(nummer) >= TaktTexte.size())
+        return {};
+    const TTaktTextZeile& zeile = TaktTexte[static_cast<std::size_t>(nummer)];
+    return langform ? zeile.Lang : zeile.Kurz;
 }
 
 std::string Dezimaltrenner(const std::string& separator, const std::string& zahl) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace brisomat {
@@ -40,6 +41,11 @@ TDauerTexte SekundenZerlegen(int sekunden);
 // Display text of a billing-increment code: short form for the rate table column,
 // long form naming the common increments; empty for codes not in the table.
 std::string TaktText(const std::string& takt, bool langform);
+// The same in two steps, for whoever keeps a code's place: the place of a code among the
+// codes with texts (KeinTaktText for any other), and the texts of a place.
+inline constexpr int KeinTaktText = -1;
+int TaktTextNummer(std::string_view takt);
+std::string_view TaktTextVon(int nummer, bool langform);
 // A number text with the separator as its decimal point.
 std::string Dezimaltrenner(const std::string& separator, const std::string& zahl);
 std::string HTMLFontTag(const THTMLFont& font, const std::string& text);

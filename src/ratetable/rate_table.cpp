@@ -5,6 +5,7 @@
 #include "data/version.hpp"
 #include "ratetable/holidays.hpp"
 #include "tariff/call_cost.hpp"
+#include "tariff/compiled_tariff.hpp"
 #include "tariff/tariff_fields.hpp"
 
 #include <algorithm>
@@ -112,34 +113,12 @@ void TaktSpalteSchreiben(TZellenText& spalte, std::string_view netzvorwahl, std:
     std::copy(kurz.begin(), kurz.end(), text);
 }
 
-// The Takt texts of one table (short or long form), each code looked up once; rows refer
-// to them by number.
-class TTaktTexte {
-public:
-    explicit TTaktTexte(bool langform) : Langform(langform) {}
-
-    int Nummer(const std::string& takt) {
-        for (std::size_t n = 0; n < Texte.size(); ++n)
-            if (Texte[n].first == takt)
-                return static_cast<int>(n);
-        Texte.emplace_back(takt, TaktText(takt, Langform));
-        return static_cast<int>(Texte.size()) - 1;
-    }
-    const std::string& operator[](int nummer) const {
-        return Texte[static_cast<std::size_t>(nummer)].second;
-    }
-
-private:
-    bool Langform;
-    std::vector<std::pair<std::string, std::string>> Texte;
-};
-
 // A priced provider, in list order.
 struct TPreis {
     std::uint64_t Schluessel; // SortierSchluessel of the cost
     double Kosten;
     int Index; // position in the provider list
-    int Takt;  // number of its Takt text
+    int Takt;  // its Takt code's place among the codes with texts (TaktTextNummer)
 };
 
 // The sort runs over the keys one byte at a time, lowest first.
@@ -188,7 +167,7 @@ std::vector<TSortierZeile> Reihenfolge(const std::vector<TPreis>& preise) {
 
 // The rows, each made once in its place.
 std::vector<TTabellenZeile> Zeilen(const std::vector<TPreis>& preise, const TAnbieter& liste,
-                                   bool internet, bool taktung, const TTaktTexte& takte) {
+                                   bool internet, bool taktung) {
     std::vector<TTabellenZeile> zeilen;
     zeilen.reserve(preise.size());
     for (const TSortierZeile& z : Reihenfolge(preise)) {
@@ -201,10 +180,11 @@ std::vector<TTabellenZeile> Zeilen(const std::vector<TPreis>& preise, const TAnb
         TTabellenZeile& zeile = zeilen.back();
         if (internet) {
             zeile.Name.Setzen(AnzeigeName(rec));
-            zeile.Takt.Setzen(takte[preis.Takt]);
+            zeile.Takt.Setzen(TaktTextVon(preis.Takt, true));
         } else {
             zeile.Name.Setzen(rec.Name.view());
-            TaktSpalteSchreiben(zeile.Takt, rec.Netzvorwahl.view(), takte[preis.Takt], taktung);
+            TaktSpalteSchreiben(zeile.Takt, rec.Netzvorwahl.view(), TaktTextVon(preis.Takt, false),
+                                taktung);
         }
         KostenSchreiben(zeile.Kosten, preis.Schluessel, preis.Kosten);
     }
@@ -258,7 +238,6 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
     }
     std::vector<TPreis> preise;
     preise.reserve(static_cast<std::size_t>(liste.Count()));
-    TTaktTexte takte(internet);
     for (int i = 0; i < liste.Count(); ++i) {
         if (!ausland)
             AnbieterVorladen(liste, i, par);
@@ -273,14 +252,14 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
                 TAnbieterDaten kopie = AuslandKopie(rec);
                 kosten =
                     KostenAusland(zeit, kopie, par, daten.Laender, daten.Festnetz.Count(), uhr);
-                takt = takte.Nummer(kopie.AuslandTakt);
+                takt = TaktTextNummer(kopie.AuslandTakt);
             } else if (internet) {
                 par.Tarifindex = 0;
                 kosten = KostenInland(zeit, par, rec, uhr);
-                takt = takte.Nummer(rec.Tarife.at(0).Takt);
+                takt = Taktnummer(rec, 0);
             } else {
                 kosten = KostenInland(zeit, par, rec, uhr);
-                takt = takte.Nummer(rec.Tarife.at(static_cast<std::size_t>(par.Tarifindex)).Takt);
+                takt = Taktnummer(rec, par.Tarifindex);
             }
             if (kosten > 0)
                 preise.push_back({SortierSchluessel(kosten), kosten, i, takt});
@@ -289,7 +268,7 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
                                      ": " + e.what());
         }
     }
-    tabelle.Zeilen = Zeilen(preise, liste, internet, par.Taktung, takte);
+    tabelle.Zeilen = Zeilen(preise, liste, internet, par.Taktung);
     return tabelle;
 }
 

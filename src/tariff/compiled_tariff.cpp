@@ -297,6 +297,7 @@ void ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index, TZeilenwerte
     // An unread number keeps 0.
     k.F = t.F.Wert;
     k.N = t.N.Wert;
+    k.Taktnummer = static_cast<std::int8_t>(TaktTextNummer(zeile.Takt));
     k.Raster = t.N.Wert != 1 ? static_cast<int>(t.Block.Wert) : 0;
     k.FGanz = static_cast<int>(t.FGanz.Wert);
     k.NGanz = static_cast<int>(t.NGanz.Wert);

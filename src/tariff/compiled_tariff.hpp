@@ -10,6 +10,7 @@
 
 #include "data/loader.hpp"
 #include "data/model.hpp"
+#include "data/text.hpp"
 
 #include <algorithm>
 #include <array>
@@ -107,6 +108,8 @@ struct TZeilenkern {
     int FGanz = 0;
     int NGanz = 0;
     std::uint8_t Taktzahlen = 0; // the Takt code's numbers read, as bits
+    // The Takt code's place among the codes with texts (TaktTextNummer), for the rate table.
+    std::int8_t Taktnummer = KeinTaktText;
     // A block code whose numbers were read and whose F is FGanz, a whole number of seconds:
     // its stretches are charged in whole seconds.
     bool Sekundentakt = false;
@@ -198,6 +201,14 @@ struct TTarifwerte {
 inline const TZeilenzahlen* Zeilenzahlen(const TAnbieterDaten& rec, int index) {
     const TTarifwerte* werte = rec.Tarifwerte.get();
     return werte ? werte->Zeile(rec.Tarife.size(), index) : nullptr;
+}
+
+// The place of tariff line `index`'s Takt code among the codes with texts (TaktTextNummer),
+// from the compiled line where there is one.
+inline int Taktnummer(const TAnbieterDaten& rec, int index) {
+    if (const TZeilenzahlen* zeile = Zeilenzahlen(rec, index))
+        return zeile->Kern.Taktnummer;
+    return TaktTextNummer(rec.Tarife.at(static_cast<std::size_t>(index)).Takt);
 }
 
 // One line of the country stream as the foreign cost reads it.

@@ -66,6 +66,10 @@ void InlandVergleichen(const TAnbieter& liste) {
         const TAnbieterDaten& rec = liste.Eintrag(i);
         ASSERT_TRUE(rec.Tarifwerte) << "provider " << i << " was not compiled";
         const TAnbieterDaten roh = Ungebunden(rec);
+        for (int tarifindex = 0; tarifindex < static_cast<int>(rec.Tarife.size()); ++tarifindex)
+            EXPECT_EQ(Taktnummer(rec, tarifindex),
+                      TaktTextNummer(rec.Tarife.at(static_cast<std::size_t>(tarifindex)).Takt))
+                << rec.Name.str() << " line " << tarifindex;
         for (int tarifindex = 0; tarifindex <= static_cast<int>(rec.Tarife.size()); ++tarifindex)
             for (int tag = TagWerktag; tag <= TagSonntag; ++tag) {
                 TParameter par;
