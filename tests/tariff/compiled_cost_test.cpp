@@ -56,7 +56,7 @@ const int Dauern[] = {0, 1, 60, 61, 90, 601, 3600, 3601, 90061};
 
 // The record without its compiled numbers: the costs read its texts for the call.
 TAnbieterDaten Ungebunden(TAnbieterDaten rec) {
-    rec.Tarifwerte.reset();
+    rec.Tarife.TarifwerteSetzen(nullptr);
     return rec;
 }
 
@@ -64,7 +64,7 @@ TAnbieterDaten Ungebunden(TAnbieterDaten rec) {
 void InlandVergleichen(const TAnbieter& liste) {
     for (int i = 0; i < liste.Count(); ++i) {
         const TAnbieterDaten& rec = liste.Eintrag(i);
-        ASSERT_TRUE(rec.Tarifwerte) << "provider " << i << " was not compiled";
+        ASSERT_TRUE(rec.Tarife.Tarifwerte()) << "provider " << i << " was not compiled";
         const TAnbieterDaten roh = Ungebunden(rec);
         for (int tarifindex = 0; tarifindex <= static_cast<int>(rec.Tarife.size()); ++tarifindex)
             for (int tag = TagWerktag; tag <= TagSonntag; ++tag) {
@@ -292,9 +292,9 @@ TEST(CompiledCost, PricesBeyondTheLinesEightComeFromTheTexts) {
     rec.Name = "Stuendlich";
     rec.Netzvorwahl = "01010";
     rec.Tarife = {TTarife{"60#60", "", stuendlich, "01#0024#0.5#", ""}};
-    rec.Tarifwerte = TarifeUebersetzen(rec);
+    rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(rec));
 
-    const TZeilenzahlen& zeile = rec.Tarifwerte->Zeilen[0];
+    const TZeilenzahlen& zeile = rec.Tarife.Tarifwerte()->Zeilen[0];
     EXPECT_FALSE(zeile.Lueckenlos);
     for (int h = 0; h < StundenProTag; ++h) {
         const double werktag = zeile.Preis(zeile.Baender[BandWerktag], h);
@@ -327,7 +327,7 @@ TEST(CompiledCost, TimeTextsOfEveryFormAsTheTextReader) {
     rec.Netzvorwahl = "01010";
     const std::string band = "01#0008#0.01#0818#0.05#1824#0.02#";
     rec.Tarife.assign(TarifzeilenFestnetz, TTarife{"60#1", "0.1", band, band, ""});
-    rec.Tarifwerte = TarifeUebersetzen(rec);
+    rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(rec));
     // A null character inside the text, where a reader of C strings would stop.
     const std::string mitNull("1\0:00:00", 8);
     const std::string zeiten[] = {"0:00:00",  "9:59:59",  "09:59:59",      "23:59:59", "24:00:00",
