@@ -123,9 +123,9 @@ TEST(KostenAusland, CompiledAuslandTaktAnswersOnlyForItsText) {
     EXPECT_EQ(AuslandTaktzahlen(geaendert), nullptr);
     ASSERT_NE(geaendert.Tarife.Tarifwerte(), nullptr);
     // 90 seconds at 0.11 a minute: by the second under "1#1", two minutes under "60#60".
-    EXPECT_DOUBLE_EQ(KostenAusland("9:00:00", geaendert, Parameter(Oesterreich, 90), ausland,
-                                   Anbieterzahl, Uhr),
-                     90.0 / 60 * 0.11);
+    EXPECT_DOUBLE_EQ(
+        KostenAusland("9:00:00", geaendert, Parameter(Oesterreich, 90), ausland, Anbieterzahl, Uhr),
+        90.0 / 60 * 0.11);
 
     // Provider 3's line for Austria leaves "60#60" in the copy; France then takes the
     // Welt 1 default at 0.031 with it, not with the provider's own "1#1".
