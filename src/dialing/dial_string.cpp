@@ -54,7 +54,7 @@ std::string TelLink(const std::string& waehlstring) {
 }
 
 std::string NetzvorwahlZeile(const TTabellenZeile& zeile) {
-    return Auffuellen(Waehlvorwahl(zeile.Takt), NetzvorwahlBreite, " ") + "-   " + zeile.Name;
+    return Auffuellen(Waehlvorwahl(zeile.Takt), NetzvorwahlBreite, " ") + "-   " + zeile.Name.str();
 }
 
 } // namespace brisomat

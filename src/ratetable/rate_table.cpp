@@ -44,16 +44,19 @@ std::int64_t Tausendstel(double kosten) {
     return -1;
 }
 
-// "euros.ddd" of a whole number of thousandths (not negative), built in place.
-std::string TausendstelText(std::uint64_t tausendstel) {
-    char text[32];
-    char* ende = std::to_chars(text, text + 20, tausendstel / 1000).ptr;
+// "euros.ddd" of a whole number of thousandths (not negative), written into the cell.
+void TausendstelSchreiben(TZellenText& zelle, std::uint64_t tausendstel) {
+    const std::uint64_t euro = tausendstel / 1000;
+    std::size_t stellen = 1;
+    for (std::uint64_t rest = euro; rest >= 10; rest /= 10)
+        ++stellen;
+    char* text = zelle.Neu(stellen + 1 + KostenStellen);
+    text = std::to_chars(text, text + stellen, euro).ptr;
     const auto rest = static_cast<int>(tausendstel % 1000);
-    *ende++ = '.';
-    *ende++ = static_cast<char>('0' + rest / 100);
-    *ende++ = static_cast<char>('0' + rest / 10 % 10);
-    *ende++ = static_cast<char>('0' + rest % 10);
-    return std::string(text, ende);
+    *text++ = '.';
+    *text++ = static_cast<char>('0' + rest / 100);
+    *text++ = static_cast<char>('0' + rest / 10 % 10);
+    *text = static_cast<char>('0' + rest % 10);
 }
 
 // The sort key of a cost: the amount its text reads as, in thousandths, so that equal texts
@@ -71,9 +74,42 @@ std::uint64_t SortierSchluessel(double kosten) {
 
 // The cost text: a key in thousandths is the text's digits, so only the largest amounts
 // are written again.
-std::string KostenText(std::uint64_t schluessel, double kosten) {
-    return schluessel < TausendstelGrenze ? TausendstelText(schluessel)
-                                          : FormatBetrag(kosten, KostenStellen);
+void KostenSchreiben(TZellenText& zelle, std::uint64_t schluessel, double kosten) {
+    if (schluessel < TausendstelGrenze)
+        TausendstelSchreiben(zelle, schluessel);
+    else
+        zelle.Setzen(FormatBetrag(kosten, KostenStellen));
+}
+
+// "prefix" + short increment text (TaktText of the code), lined up by the prefix's length,
+// written into the cell; the prefix alone when increments are not shown.
+void TaktSpalteSchreiben(TZellenText& spalte, std::string_view netzvorwahl, std::string_view kurz,
+                         bool taktung) {
+    if (!taktung) {
+        spalte.Setzen(netzvorwahl);
+        return;
+    }
+    // The short form's leading blanks line codes up behind a five-character prefix.
+    std::size_t luecke = 0; // blanks between the two
+    switch (netzvorwahl.size()) {
+    case 6:
+        kurz.remove_prefix(std::min<std::size_t>(2, kurz.size()));
+        break;
+    case 7:
+        kurz.remove_prefix(std::min<std::size_t>(4, kurz.size()));
+        break;
+    case 8:
+    case 9:
+    case 10:
+        luecke = 1;
+        break;
+    default:
+        break;
+    }
+    char* text = spalte.Neu(netzvorwahl.size() + luecke + kurz.size());
+    text = std::copy(netzvorwahl.begin(), netzvorwahl.end(), text);
+    text = std::fill_n(text, luecke, ' ');
+    std::copy(kurz.begin(), kurz.end(), text);
 }
 
 // The Takt texts of one table (short or long form), each code looked up once; rows refer
@@ -158,17 +194,19 @@ std::vector<TTabellenZeile> Zeilen(const std::vector<TPreis>& preise, const TAnb
     for (const TSortierZeile& z : Reihenfolge(preise)) {
         const TPreis& preis = preise[z.Preis];
         const TAnbieterDaten& rec = liste.Eintrag(preis.Index);
-        TTabellenZeile& zeile = zeilen.emplace_back();
+        // Each text written in its place (TZellenText::Neu); the row is made member by member,
+        // which leaves out zeroing it whole first.
+        zeilen.push_back(
+            {.Name = {}, .Takt = {}, .Kosten = {}, .Internet = internet, .Anbieter = preis.Index});
+        TTabellenZeile& zeile = zeilen.back();
         if (internet) {
-            zeile.Name = AnzeigeName(rec);
-            zeile.Takt = takte[preis.Takt];
+            zeile.Name.Setzen(AnzeigeName(rec));
+            zeile.Takt.Setzen(takte[preis.Takt]);
         } else {
-            zeile.Name = rec.Name.view();
-            zeile.Takt = TaktSpalteKurz(rec.Netzvorwahl.view(), takte[preis.Takt], taktung);
+            zeile.Name.Setzen(rec.Name.view());
+            TaktSpalteSchreiben(zeile.Takt, rec.Netzvorwahl.view(), takte[preis.Takt], taktung);
         }
-        zeile.Kosten = KostenText(preis.Schluessel, preis.Kosten);
-        zeile.Internet = internet;
-        zeile.Anbieter = preis.Index;
+        KostenSchreiben(zeile.Kosten, preis.Schluessel, preis.Kosten);
     }
     return zeilen;
 }
@@ -255,51 +293,28 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
     return tabelle;
 }
 
-std::string TaktSpalte(const std::string& netzvorwahl, const std::string& takt, bool taktung) {
-    return TaktSpalteKurz(netzvorwahl, taktung ? TaktText(takt, false) : std::string(), taktung);
-}
-
-std::string TaktSpalteKurz(std::string_view netzvorwahl, std::string_view kurz, bool taktung) {
-    if (!taktung)
-        return std::string(netzvorwahl);
-    // The short form's leading blanks line codes up behind a five-character prefix.
-    std::size_t luecke = 0; // blanks between the two
-    switch (netzvorwahl.size()) {
-    case 6:
-        kurz.remove_prefix(std::min<std::size_t>(2, kurz.size()));
-        break;
-    case 7:
-        kurz.remove_prefix(std::min<std::size_t>(4, kurz.size()));
-        break;
-    case 8:
-    case 9:
-    case 10:
-        luecke = 1;
-        break;
-    default:
-        break;
-    }
-    std::string spalte(netzvorwahl.size() + luecke + kurz.size(), ' ');
-    netzvorwahl.copy(spalte.data(), netzvorwahl.size());
-    kurz.copy(spalte.data() + netzvorwahl.size() + luecke, kurz.size());
+TZellenText TaktSpalte(const std::string& netzvorwahl, const std::string& takt, bool taktung) {
+    TZellenText spalte;
+    TaktSpalteSchreiben(spalte, netzvorwahl, taktung ? TaktText(takt, false) : std::string(),
+                        taktung);
     return spalte;
 }
 
-std::string Waehlvorwahl(const std::string& taktSpalte) {
-    const std::string vor = TextVorOderGanz("-", taktSpalte);
+std::string Waehlvorwahl(std::string_view taktSpalte) {
+    const std::string_view vor = taktSpalte.substr(0, taktSpalte.find('-'));
     const auto anfang = vor.find_first_not_of(' ');
     if (anfang == std::string::npos)
         return {};
     // A seven-character prefix loses the short form's dash ("0190023    180/180"), so
     // the prefix also ends at the first blank: prefixes hold none.
-    return vor.substr(anfang, vor.find(' ', anfang) - anfang);
+    return std::string(vor.substr(anfang, vor.find(' ', anfang) - anfang));
 }
 
 std::string AnwendungsTitelText(const std::vector<TTabellenZeile>& zeilen, int tarifindex,
                                 bool minimiert) {
     if (minimiert || tarifindex == 0 || zeilen.empty())
         return std::string(ProgrammName) + " " + ProgrammVersion;
-    return Waehlvorwahl(zeilen.front().Takt) + " --- \x80 " + zeilen.front().Kosten;
+    return Waehlvorwahl(zeilen.front().Takt) + " --- \x80 " + zeilen.front().Kosten.str();
 }
 
 TZeilenFarbe ZeilenFarbe(int zeile, const std::vector<TTabellenZeile>& zeilen, bool farbig,
@@ -319,7 +334,7 @@ TZeilenFarbe ZeilenFarbe(int zeile, const std::vector<TTabellenZeile>& zeilen, b
 }
 
 std::vector<std::size_t> SpaltenReihenfolge(const std::vector<TTabellenZeile>& zeilen, int spalte) {
-    const auto text = [&](std::size_t i) -> const std::string& {
+    const auto text = [&](std::size_t i) -> std::string_view {
         const TTabellenZeile& z = zeilen[i];
         return spalte == 0 ? z.Name : spalte == 1 ? z.Takt : z.Kosten;
     };
@@ -327,9 +342,10 @@ std::vector<std::size_t> SpaltenReihenfolge(const std::vector<TTabellenZeile>& z
     std::iota(reihenfolge.begin(), reihenfolge.end(), std::size_t{0});
     // Ordinal: bytes compared as unsigned, so "10.000" sorts before "2.000".
     std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t a, std::size_t b) {
+        const std::string_view x = text(a), y = text(b);
         return std::lexicographical_compare(
-            text(a).begin(), text(a).end(), text(b).begin(), text(b).end(), [](char x, char y) {
-                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+            x.begin(), x.end(), y.begin(), y.end(), [](char p, char q) {
+                return static_cast<unsigned char>(p) < static_cast<unsigned char>(q);
             });
     });
     return reihenfolge;

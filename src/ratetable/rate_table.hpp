@@ -5,6 +5,7 @@
 #include "data/clock.hpp"
 #include "data/loader.hpp"
 #include "data/model.hpp"
+#include "ratetable/cell_text.hpp"
 
 #include <string>
 #include <string_view>
@@ -27,9 +28,9 @@ struct TTabellenEingaben {
 };
 
 struct TTabellenZeile {
-    std::string Name;
-    std::string Takt;   // prefix and billing increment, or the long increment text
-    std::string Kosten; // euro with three decimals
+    TZellenText Name;
+    TZellenText Takt;   // prefix and billing increment, or the long increment text
+    TZellenText Kosten; // euro with three decimals
     // The provider the row was computed from: its list and its index there.
     bool Internet = false;
     int Anbieter = -1;
@@ -52,11 +53,9 @@ TTabelle TabelleBerechnen(const TTabellenEingaben& eingaben, TParameter& par, in
 
 // "prefix" + short increment text, lined up by the prefix's length; the prefix alone
 // when increments are not shown.
-std::string TaktSpalte(const std::string& netzvorwahl, const std::string& takt, bool taktung);
-// The same from the increment's short text (TaktText of the code).
-std::string TaktSpalteKurz(std::string_view netzvorwahl, std::string_view kurz, bool taktung);
+TZellenText TaktSpalte(const std::string& netzvorwahl, const std::string& takt, bool taktung);
 // The dial prefix of a row: its Takt column before the first "-", trimmed.
-std::string Waehlvorwahl(const std::string& taktSpalte);
+std::string Waehlvorwahl(std::string_view taktSpalte);
 // Task bar text: the program name, or the cheapest row's prefix and cost.
 std::string AnwendungsTitelText(const std::vector<TTabellenZeile>& zeilen, int tarifindex,
                                 bool minimiert);

@@ -93,6 +93,12 @@ inline double Blockkosten(int sekunden, double f, double n, int block, double pr
     return s / 60 * preis;
 }
 
+// The same for a first block of whole seconds, on a grid of whole seconds (0: none).
+inline double Blockkosten(int sekunden, int f, int raster, double preis) {
+    const int s = raster != 0 ? AufTakt(sekunden, raster) : sekunden;
+    return static_cast<double>(f != 1 && s != 0 && f > s ? f : s) / 60 * preis;
+}
+
 // The block length is read only when N is not 1.
 inline double Blockkosten(int sekunden, double f, double n, const TZahl& block, double preis) {
     return Blockkosten(sekunden, f, n, n != 1 ? static_cast<int>(block()) : 0, preis);
@@ -173,32 +179,32 @@ struct TUhrzeit {
 };
 
 inline TUhrzeit UhrzeitLesen(const std::string& zeit) {
-    // The text as eight bytes "HH:MM:SS", a one-digit hour with "0" before it; the first
-    // character in the lowest byte.
-    constexpr std::uint64_t Doppelpunkte = 0x0000FF0000FF0000;
-    constexpr std::uint64_t Nullen = 0x3030303030303030;
     const std::size_t laenge = zeit.size();
     if (laenge != 7 && laenge != 8)
         return {};
-    // Eight bytes are there to read: a string ends in a null character after its text.
+    // The text as eight bytes "HH:MM:SS", a one-digit hour with "0" before it; the first
+    // character in the lowest byte. Eight bytes are there to read: a string ends in a null
+    // character after its text.
     std::uint64_t text = 0;
     std::memcpy(&text, zeit.c_str(), sizeof text);
     if (laenge == 7)
         text = text << 8 | '0';
-    if ((text & Doppelpunkte) != (0x3A3A3A3A3A3A3A3A & Doppelpunkte))
+    // Against "00:00:00" each digit leaves its value 0 to 9 and each colon 0. A byte beyond
+    // that sets its top bit, or sets it when 118 (a digit's place) or 127 (a colon's) is
+    // added; no byte below 128 carries into the next.
+    constexpr std::uint64_t Muster = 0x30303A30303A3030;
+    constexpr std::uint64_t Grenzen = 0x76767F76767F7676;
+    constexpr std::uint64_t Oben = 0x8080808080808080;
+    const std::uint64_t werte = text ^ Muster;
+    if (((werte | (werte + Grenzen)) & Oben) != 0)
         return {};
-    // Every other byte a digit: with the colons as "0", each byte lies in "0" to "9".
-    const std::uint64_t ziffern = (text & ~Doppelpunkte) | (Nullen & Doppelpunkte);
-    constexpr std::uint64_t Hoch = 0xF0F0F0F0F0F0F0F0;
-    if (((ziffern & Hoch) | (((ziffern + 0x0606060606060606) & Hoch) >> 4)) != 0x3333333333333333)
-        return {};
-    const std::uint64_t wert = ziffern - Nullen;
-    const auto ziffer = [&](int i) { return static_cast<int>((wert >> (8 * i)) & 0xFF); };
-    const int rest =
-        SekundenProStunde - (ziffer(6) * 10 + ziffer(7)) - 60 * (ziffer(3) * 10 + ziffer(4));
+    // Each byte times ten plus the next: hours, minutes and seconds in bytes 0, 3 and 6.
+    const std::uint64_t paare = werte * 10 + (werte >> 8);
+    const auto paar = [&](int i) { return static_cast<int>((paare >> (8 * i)) & 0xFF); };
+    const int rest = SekundenProStunde - paar(6) - 60 * paar(3);
     if (rest < 1)
         return {}; // beyond the hour: RestSekunden says so
-    return {true, ziffer(0) * 10 + ziffer(1), rest};
+    return {true, paar(0), rest};
 }
 
 // The Takt code with its whole numbers F and N as the stretches are charged.
@@ -244,10 +250,12 @@ template <class Tabelle> int NaechsteStunde(int stunde, Tabelle& tabelle, const 
 // One stretch under the Takt code; a code whose numbers were all read is charged without
 // looking for errors. A time-unit code with a unit length of 0 is left to the text, which
 // names it in its error.
-inline double Strecke(int sekunden, const TGanzTakt& takt, double preis) {
+[[gnu::always_inline]] inline double Strecke(int sekunden, const TGanzTakt& takt, double preis) {
     if (const TZeilenkern* kern = takt.Kern) {
+        if (kern->Sekundentakt)
+            return Blockkosten(sekunden, kern->FGanz, kern->Raster, preis);
         if (kern->F != 0)
-            return Blockkosten(sekunden, kern->F, kern->N, kern->Block, preis);
+            return Blockkosten(sekunden, kern->F, kern->N, kern->Raster, preis);
         if (sekunden == 0)
             return 0;
         if (preis != 0)
@@ -411,9 +419,9 @@ double InlandKompiliert(const std::string& zeit, const TParameter& par, const TA
     const TZeilenwerte zeile = Zeilenwerte(rec, par.Tarifindex);
     TTagesTabelle tabelle = InlandTabelle(zeile, par, heute);
     const std::size_t tagesart = par.Tag == TagWerktag ? 0 : 1;
-    const double entgelt = zeile.Kern.EntgeltInlandGelesen[tagesart]
-                               ? zeile.Kern.EntgeltInland[tagesart]
-                               : zeile.EntgeltInland[tagesart]();
+    const double entgelt = std::isnan(zeile.Kern.EntgeltInland[tagesart])
+                               ? zeile.EntgeltInland[tagesart]()
+                               : zeile.Kern.EntgeltInland[tagesart];
     const TGanzTakt takt = TaktInland(zeile, rec.Netzvorwahl.view());
     return Abrechnen(entgelt, zeit, par.Dauer, takt, tabelle, heute);
 }
@@ -424,7 +432,7 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
                     const IUhr& uhr) {
     const TWochentag heute(uhr);
     const TZeilenzahlen* zeile = Zeilenzahlen(rec, par.Tarifindex);
-    if (zeile && zeile->Lueckenlos) {
+    if (zeile && zeile->Kern.Lueckenlos) {
         const double kosten = InlandKompiliert(zeit, par, rec, *zeile, heute);
         if (!std::isnan(kosten))
             return Endlich(kosten);
@@ -575,15 +583,19 @@ double StundeKompiliert(const TZeilenzahlen& zeile, const TParameter& par) {
         zeile.Baender[par.Tag == TagWerktag ? BandWerktag : BandWochenende], par.Stunde);
     const std::size_t gerade = (par.Tag & 1) == 0 ? 0 : 1;
     const TZeilenkern& kern = zeile.Kern;
-    if (std::isnan(preis) || !kern.Gelesen(kern.Blockzahlen()) ||
-        !kern.EntgeltStundeGelesen[gerade])
+    const double entgelt = kern.EntgeltStunde[gerade];
+    if (std::isnan(preis) || std::isnan(entgelt))
         return AusDenTexten;
     double kosten = 0;
-    if (kern.F != 0)
-        kosten = Blockkosten(par.Dauer, kern.F, kern.N, kern.Block, preis);
+    if (kern.Sekundentakt)
+        kosten = Blockkosten(par.Dauer, kern.FGanz, kern.Raster, preis);
+    else if (!kern.Gelesen(kern.Blockzahlen()))
+        return AusDenTexten;
+    else if (kern.F != 0)
+        kosten = Blockkosten(par.Dauer, kern.F, kern.N, kern.Raster, preis);
     else if (preis > 0)
         kosten = kern.N * GestarteteEinheiten(par.Dauer, preis);
-    return kosten >= 0 ? kosten + kern.EntgeltStunde[gerade] : kosten;
+    return kosten >= 0 ? kosten + entgelt : kosten;
 }
 
 // The same from the line's texts, which raise what they raise.

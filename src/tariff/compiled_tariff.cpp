@@ -159,6 +159,12 @@ TZahl EntgeltStunde(std::string_view text, bool gerade) {
     }
 }
 
+// A fee as a compiled line keeps it: NaN where its text was no number, so that any cost
+// that adds it comes out NaN and is read from the texts again.
+double GelesenOderNaN(const TZahl& entgelt) {
+    return entgelt.Gelesen() ? entgelt.Wert : std::numeric_limits<double>::quiet_NaN();
+}
+
 } // namespace
 
 void TLesefehler::Melden() const {
@@ -291,7 +297,7 @@ void ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index, TZeilenwerte
     // An unread number keeps 0.
     k.F = t.F.Wert;
     k.N = t.N.Wert;
-    k.Block = static_cast<int>(t.Block.Wert);
+    k.Raster = t.N.Wert != 1 ? static_cast<int>(t.Block.Wert) : 0;
     k.FGanz = static_cast<int>(t.FGanz.Wert);
     k.NGanz = static_cast<int>(t.NGanz.Wert);
     for (const auto& [zahl, bit] :
@@ -299,11 +305,10 @@ void ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index, TZeilenwerte
           std::pair{&t.FGanz, ZahlFGanz}, std::pair{&t.NGanz, ZahlNGanz}})
         if (zahl->Gelesen())
             k.Taktzahlen |= bit;
+    k.Sekundentakt = k.Gelesen(k.Blockzahlen() | ZahlFGanz) && k.F != 0 && k.F == k.FGanz;
     for (std::size_t i = 0; i < 2; ++i) {
-        k.EntgeltInland[i] = w.EntgeltInland[i].Wert;
-        k.EntgeltInlandGelesen[i] = w.EntgeltInland[i].Gelesen();
-        k.EntgeltStunde[i] = w.EntgeltStunde[i].Wert;
-        k.EntgeltStundeGelesen[i] = w.EntgeltStunde[i].Gelesen();
+        k.EntgeltInland[i] = GelesenOderNaN(w.EntgeltInland[i]);
+        k.EntgeltStunde[i] = GelesenOderNaN(w.EntgeltStunde[i]);
     }
 }
 
@@ -324,11 +329,13 @@ TZeilenzahlen ZeileVerdichten(const TZeilenwerte& w) {
     const TZeilenkern& k = zeile.Kern;
     // N as a whole number is read by every provider but the time-unit one: the cost asks
     // for it itself.
-    zeile.Lueckenlos = k.Gelesen(k.Blockzahlen() | ZahlFGanz) && k.EntgeltInlandGelesen[0] &&
-                       k.EntgeltInlandGelesen[1] && k.EntgeltStundeGelesen[0] &&
-                       k.EntgeltStundeGelesen[1] &&
-                       std::all_of(zeile.Baender.begin(), zeile.Baender.end(),
-                                   [](const TStundenband& b) { return b.Textstunden == 0; });
+    const auto gelesen = [](const std::array<double, 2>& entgelt) {
+        return !std::isnan(entgelt[0]) && !std::isnan(entgelt[1]);
+    };
+    zeile.Kern.Lueckenlos = k.Gelesen(k.Blockzahlen() | ZahlFGanz) && gelesen(k.EntgeltInland) &&
+                            gelesen(k.EntgeltStunde) &&
+                            std::all_of(zeile.Baender.begin(), zeile.Baender.end(),
+                                        [](const TStundenband& b) { return b.Textstunden == 0; });
     return zeile;
 }
 

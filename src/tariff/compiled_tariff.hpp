@@ -92,19 +92,28 @@ inline constexpr std::uint8_t ZahlBlock = 4;
 inline constexpr std::uint8_t ZahlFGanz = 8;
 inline constexpr std::uint8_t ZahlNGanz = 16;
 
-// The numbers of a tariff line a cost reads first, together at the line's start; each is
-// set when its text was read.
+// The numbers of a tariff line a cost reads first, in one cache line at the line's start:
+// the fees (NaN where the text was no number) and the Takt code's numbers (each marked when
+// its text was read).
 struct TZeilenkern {
+    // The fee of a domestic call: [0] when Tag is 0, [1] for any other day type.
+    std::array<double, 2> EntgeltInland{};
+    // The fee of the hourly cost: [0] when Tag is even, [1] when odd.
+    std::array<double, 2> EntgeltStunde{};
     double F = 0;
     double N = 0;
-    std::array<double, 2> EntgeltInland{};
-    std::array<double, 2> EntgeltStunde{};
-    int Block = 0;
+    // The grid a stretch is raised to: the block length where N is not 1, else 0 (none).
+    int Raster = 0;
     int FGanz = 0;
     int NGanz = 0;
     std::uint8_t Taktzahlen = 0; // the Takt code's numbers read, as bits
-    std::array<bool, 2> EntgeltInlandGelesen{};
-    std::array<bool, 2> EntgeltStundeGelesen{};
+    // A block code whose numbers were read and whose F is FGanz, a whole number of seconds:
+    // its stretches are charged in whole seconds.
+    bool Sekundentakt = false;
+    // Set on a compiled line only: every number a call reads was read (N as a whole number
+    // aside) and every hour of its bands has its price, so a call needs no look at what is
+    // missing.
+    bool Lueckenlos = false;
 
     bool Gelesen(std::uint8_t zahlen) const { return (Taktzahlen & zahlen) == zahlen; }
     // Every number of the Takt code was read.
@@ -112,6 +121,7 @@ struct TZeilenkern {
     // What charging a stretch reads: F and N, and the block length where N is not 1.
     std::uint8_t Blockzahlen() const { return ZahlF | ZahlN | (F != 0 && N != 1 ? ZahlBlock : 0); }
 };
+static_assert(sizeof(TZeilenkern) <= 64, "a compiled line's first cache line");
 
 // One tariff line as numbers, as read from its texts: what a cost needs when the compiled
 // line cannot answer, and what records without compiled numbers are priced from.
@@ -151,13 +161,11 @@ inline constexpr std::size_t BandSonntag = 2; // the weekend's band when the lin
 // providers finds each one's numbers at hand. Whatever it cannot answer (a text that is no
 // number, an hour outside the day, more prices than it keeps) the cost reads from the
 // record's texts again, where the same error is raised.
-struct TZeilenzahlen {
+// Each part starts a cache line: the numbers, the prices, the bands.
+struct alignas(64) TZeilenzahlen {
     TZeilenkern Kern;
-    // Every number of the line a call reads was read (N as a whole number aside), every
-    // hour of its bands has its price: a call needs no look at what is missing.
-    bool Lueckenlos = false;
-    std::array<double, PreiseJeZeile> Preise{}; // each bit pattern once
-    std::array<TStundenband, 3> Baender;
+    alignas(64) std::array<double, PreiseJeZeile> Preise{}; // each bit pattern once
+    alignas(64) std::array<TStundenband, 3> Baender;
 
     // The price of an hour of a band; NaN when the text must answer it.
     double Preis(const TStundenband& band, int stunde) const {

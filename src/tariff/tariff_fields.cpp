@@ -71,9 +71,8 @@ bool DezimalzahlVersuch(std::string_view text, double& wert) {
     if (ziffern == 0)
         return TryStrToFloat(std::string(text), wert);
     const auto zahl = static_cast<double>(ziffernwert);
-    wert = nachkommastellen > 0
-               ? zahl / Zehnerpotenzen[static_cast<std::size_t>(nachkommastellen)]
-               : zahl;
+    wert = nachkommastellen > 0 ? zahl / Zehnerpotenzen[static_cast<std::size_t>(nachkommastellen)]
+                                : zahl;
     return true;
 }
 

@@ -57,7 +57,7 @@ const TFesteUhr Mittwoch{TZeitpunkt{2026, 12, 16, 10, 30, 0}};
 std::vector<std::string> Namen(const TTabelle& t) {
     std::vector<std::string> namen;
     for (const auto& z : t.Zeilen)
-        namen.push_back(z.Name);
+        namen.push_back(z.Name.str());
     return namen;
 }
 
@@ -79,9 +79,9 @@ TEST(Tabelle, CostTextsAreThoseOfFormatBetrag) {
     const TTabelle t = TabelleBerechnen(Eingaben(3), par, 8, Bestand(anbieter), Mittwoch);
     ASSERT_EQ(t.Zeilen.size(), std::size(preise));
     for (const auto& z : t.Zeilen)
-        EXPECT_EQ(z.Kosten, FormatBetrag(StrToFloat(z.Name), 3)) << z.Name;
+        EXPECT_EQ(z.Kosten, FormatBetrag(StrToFloat(z.Name.str()), 3)) << z.Name;
     for (std::size_t r = 1; r < t.Zeilen.size(); ++r)
-        EXPECT_LE(StrToFloat(t.Zeilen[r - 1].Kosten), StrToFloat(t.Zeilen[r].Kosten));
+        EXPECT_LE(StrToFloat(t.Zeilen[r - 1].Kosten.str()), StrToFloat(t.Zeilen[r].Kosten.str()));
 }
 
 // Amounts that reach every digit of the cost text and every byte of its sort: around each
@@ -133,7 +133,7 @@ TEST(Tabelle, ManyAmountsTextsAndOrderAsFormatBetragAndTheTieRule) {
     for (std::size_t r = 1; r < t.Zeilen.size(); ++r) {
         const TTabellenZeile& oben = t.Zeilen[r - 1];
         const TTabellenZeile& unten = t.Zeilen[r];
-        const double a = StrToFloat(oben.Kosten), b = StrToFloat(unten.Kosten);
+        const double a = StrToFloat(oben.Kosten.str()), b = StrToFloat(unten.Kosten.str());
         ASSERT_TRUE(a < b || (a == b && oben.Anbieter > unten.Anbieter))
             << r << ": " << oben.Kosten << " #" << oben.Anbieter << " above " << unten.Kosten
             << " #" << unten.Anbieter;
@@ -159,6 +159,25 @@ TEST(Tabelle, InlandByCostTieLaterFirstZeroAndErrorsWithoutRow) {
     EXPECT_EQ(par.Tarifindex, 1);
     EXPECT_EQ(par.Dauer, 60);
     EXPECT_FALSE(t.InternetModus);
+}
+
+// Names as long as a record holds, beyond what a table cell keeps in itself, stay whole
+// through the table, a copy of its rows and a sort by name.
+TEST(Tabelle, LongNamesWholeThroughCopyAndSort) {
+    const std::string a(TZellenText::Innen, 'a'), b(TZellenText::Innen + 1, 'b'), c(50, 'c');
+    const TDatenbestand daten = Bestand({
+        Festnetz(1, a, "01011", "01#0024#0.03#"),
+        Festnetz(2, b, "01012", "02#0024#0.02#"),
+        Festnetz(3, c, "01013", "03#0024#0.01#"),
+    });
+    TParameter par;
+    TTabelle t = TabelleBerechnen(Eingaben(2), par, 8, daten, Mittwoch);
+    EXPECT_EQ(Namen(t), (std::vector<std::string>{c, b, a}));
+    const std::vector<TTabellenZeile> kopie = t.Zeilen;
+    NachSpalteSortieren(t.Zeilen, 0);
+    EXPECT_EQ(Namen(t), (std::vector<std::string>{a, b, c}));
+    t.Zeilen = kopie;
+    EXPECT_EQ(Namen(t), (std::vector<std::string>{c, b, a}));
 }
 
 TEST(Tabelle, OnlySelectedProvidersAndEmptyZoneSelection) {
@@ -189,6 +208,9 @@ TEST(Tabelle, TaktColumnByPrefixLength) {
         {"01033", "0#0.12", true, "01033"},
         {"010011", "0#0.12", true, "010011"},
         {"01011", "60#60", false, "01011"},
+        // Longer than a table cell keeps in itself.
+        {"0100111234", "60#240", true, "0100111234      -    60/240"},
+        {"01234567890123456789", "60#240", true, "01234567890123456789     -    60/240"},
     };
     for (const auto& f : faelle) {
         EXPECT_EQ(TaktSpalte(f.Vorwahl, f.Takt, f.Taktung), f.Text) << f.Vorwahl << " " << f.Takt;

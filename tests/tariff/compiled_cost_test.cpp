@@ -199,9 +199,12 @@ public:
     }
 
     std::string Takt() {
-        return Eins({"60#60",  "60#1",   "1#1",    "60#15", "30#1",    "120#120", "1#60",
-                     "0#0.12", "0#0,12", "0#0",    "60",    "60#x",    "x#60",    "6060",
-                     "1#1e12", "-30#60", "60#2.5", "90#60", "0#0.084", ""});
+        return Eins({"60#60", "60#1", "1#1", "60#15", "30#1", "120#120", "1#60", "0#0.12", "0#0,12",
+                     "0#0", "60", "60#x", "x#60", "6060", "1#1e12", "-30#60", "60#2.5", "90#60",
+                     "0#0.084", "",
+                     // whole seconds at the integer range's ends, and grids of 1 or none
+                     "2147483647#1", "2147483647#2", "3000000000#1", "1.5#60", "60#1.2", "60#0.4",
+                     "60#-5", "60#2000000000", "1#2000000000", "31#1"});
     }
 
     std::string Entgelt() {
@@ -296,7 +299,7 @@ TEST(CompiledCost, PricesBeyondTheLinesEightComeFromTheTexts) {
     rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(rec));
 
     const TZeilenzahlen& zeile = rec.Tarife.Tarifwerte()->Zeilen[0];
-    EXPECT_FALSE(zeile.Lueckenlos);
+    EXPECT_FALSE(zeile.Kern.Lueckenlos);
     for (int h = 0; h < StundenProTag; ++h) {
         const double werktag = zeile.Preis(zeile.Baender[BandWerktag], h);
         if (h < static_cast<int>(PreiseJeZeile))

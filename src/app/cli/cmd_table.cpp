@@ -66,7 +66,8 @@ int BefehlTable(TKontext& kontext, TArgumente& argumente) {
     if (tabelle.KeineInternetanbieter)
         Ausgeben(kontext.Fehler, std::string(MeldungKeineInternetanbieter) + "\n");
     for (const TTabellenZeile& zeile : tabelle.Zeilen)
-        Ausgeben(kontext.Aus, zeile.Name + "\t" + zeile.Takt + "\t" + zeile.Kosten + "\n");
+        Ausgeben(kontext.Aus,
+                 zeile.Name.str() + "\t" + zeile.Takt.str() + "\t" + zeile.Kosten.str() + "\n");
     return 0;
 }
 

@@ -376,7 +376,7 @@ void TForm1::KostenverlaufZeigen(bool internet, int anbieter) {
     // The table may be sorted by another column: the cheapest by their cost.
     std::vector<TTabellenZeile> zeilen = sgTabelle->Zeilen();
     std::stable_sort(zeilen.begin(), zeilen.end(), [](const auto& a, const auto& b) {
-        return StrToFloat(a.Kosten) < StrToFloat(b.Kosten);
+        return StrToFloat(a.Kosten.str()) < StrToFloat(b.Kosten.str());
     });
     constexpr std::size_t Guenstigste = 4;
     for (std::size_t r = 0; r < std::min(zeilen.size(), Guenstigste); ++r)

@@ -132,11 +132,12 @@ void TTarifTabelle::ZeilenZeigen() {
     setRowCount(static_cast<int>(Tabellenzeilen.size()));
     for (int r = 0; r < static_cast<int>(Tabellenzeilen.size()); ++r) {
         const TTabellenZeile& zeile = Tabellenzeilen[static_cast<std::size_t>(r)];
-        const std::array<const std::string*, Spaltenzahl> texte{&zeile.Name, &zeile.Takt,
+        const std::array<const TZellenText*, Spaltenzahl> texte{&zeile.Name, &zeile.Takt,
                                                                 &zeile.Kosten};
         const TZeilenFarbe farbe = Farben[static_cast<std::size_t>(r)];
         for (int k = 0; k < Spaltenzahl; ++k) {
-            auto* zelle = new QTableWidgetItem(ZuQString(*texte[static_cast<std::size_t>(k)]));
+            auto* zelle =
+                new QTableWidgetItem(ZuQString(texte[static_cast<std::size_t>(k)]->str()));
             if (farbe != TZeilenFarbe::Standard) {
                 zelle->setBackground(Farbe(farbe));
                 zelle->setForeground(Qt::black);

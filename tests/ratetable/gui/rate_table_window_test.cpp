@@ -17,7 +17,8 @@ TTarifTabelle* Tabelle(const TForm1& f) {
 }
 
 double Kosten(const TForm1& f, int zeile) {
-    return QString::fromStdString(Tabelle(f)->Zeilen().at(static_cast<std::size_t>(zeile)).Kosten)
+    return QString::fromStdString(
+               Tabelle(f)->Zeilen().at(static_cast<std::size_t>(zeile)).Kosten.str())
         .toDouble();
 }
 
@@ -119,7 +120,7 @@ private slots:
 
     void emptiedDurationAndRealTimeSwitchedOff() {
         auto f = Starten();
-        const std::string vorher = Tabelle(*f)->Zeilen().at(0).Kosten;
+        const std::string vorher = Tabelle(*f)->Zeilen().at(0).Kosten.str();
         auto* minuten = Element<TZeitFrame>(*f, "ZFDauer")->MinED;
         minuten->clear(); // emptied by the user: "0", and the table follows
         QCOMPARE(minuten->text(), QStringLiteral("0"));
