@@ -128,7 +128,7 @@ TAnbieterDaten Festnetzeintrag(int n) {
                                                "#0818#0.05#1824#0.03#",
                                            kennung + "0024#0.02#", ""});
     rec.AuslandTakt = rec.Tarife[TarifindexFern].Takt;
-    rec.Tarifwerte = TarifeUebersetzen(rec);
+    rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(rec));
     return rec;
 }
 

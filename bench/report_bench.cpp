@@ -47,7 +47,7 @@ TFestnetzAnbieter Anbieterliste() {
             rec.Tarife.push_back(Tarifzeile(nummer, k));
         rec.AuslandTakt = rec.Tarife[TarifindexFern].Takt;
         rec.Besonderheiten = std::string(400, 'x'); // records carry their notes when copied
-        rec.Tarifwerte = TarifeUebersetzen(rec);    // as loading the data does
+        rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(rec)); // as loading the data does
         daten.push_back(std::move(rec));
     }
     return TFestnetzAnbieter(std::move(daten), "20261201");
@@ -68,8 +68,8 @@ TAusland Laenderliste() {
     a.Laender.push_back(land);
     a.Zeilen.push_back("0043#Euro 1#\xD6sterreich");
     for (int k = 3; k <= 99; k += 3)
-        a.Zeilen.push_back(Zweistellig(std::to_string(k)) + "#0024#0.0" + std::to_string(k % 90 + 10) +
-                           "/1#1");
+        a.Zeilen.push_back(Zweistellig(std::to_string(k)) + "#0024#0.0" +
+                           std::to_string(k % 90 + 10) + "/1#1");
     a.Zeilen.push_back("Ende");
     a.Werte = LaenderUebersetzen(a);
     return a;
@@ -137,6 +137,7 @@ void BM_Bericht_Zeilen(benchmark::State& state, const char* format) {
 BENCHMARK_CAPTURE(BM_Bericht_Zeilen, HTML01, FormatHtmlStandard)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Bericht_Schreiben, TXT01, FormatTxtStandard)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Bericht_Schreiben, HTML01, FormatHtmlStandard)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Bericht_Schreiben, HTML02, FormatHtmlUebersicht)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Bericht_Schreiben, HTML02, FormatHtmlUebersicht)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

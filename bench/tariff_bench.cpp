@@ -45,7 +45,7 @@ TAnbieterDaten Anbieter(int nummer) {
 // One 10-minute long-distance call that runs from 9:55 into the next hour.
 void BM_KostenInland_ZehnMinuten(benchmark::State& state) {
     TAnbieterDaten rec = Anbieter(4);
-    rec.Tarifwerte = TarifeUebersetzen(rec); // as loading the data does
+    rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(rec)); // as loading the data does
     const TFesteUhr uhr(TZeitpunkt{2026, 12, 16, 9, 55, 0});
     TParameter par;
     par.Tarifindex = TarifindexFern;

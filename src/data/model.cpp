@@ -2,31 +2,61 @@
 
 #include <atomic>
 #include <type_traits>
+#include <utility>
 
 namespace brisomat {
 
 static_assert(std::is_trivially_copyable_v<decltype(TAnbieterDaten::Name)>,
               "records copy their short texts as bytes");
 
-const std::vector<TTarife>& TTarifliste::Lesen() const {
-    static const std::vector<TTarife> keine;
-    return Zeilen ? *Zeilen : keine;
+TTarifliste::TTarifliste(TTarifliste&& b) noexcept
+    : Block(std::move(b.Block)), Anzahl(std::exchange(b.Anzahl, 0)),
+      Werte(std::exchange(b.Werte, nullptr)) {}
+
+TTarifliste& TTarifliste::operator=(TTarifliste&& b) noexcept {
+    Block = std::move(b.Block);
+    Anzahl = std::exchange(b.Anzahl, 0);
+    Werte = std::exchange(b.Werte, nullptr);
+    return *this;
 }
 
-std::vector<TTarife>& TTarifliste::Eigene() {
-    if (!Zeilen)
-        Zeilen = std::make_shared<std::vector<TTarife>>();
-    else if (Zeilen.use_count() > 1)
-        Zeilen = std::make_shared<std::vector<TTarife>>(*Zeilen);
+const std::vector<TTarife>& TTarifliste::Lesen() const {
+    static const std::vector<TTarife> keine;
+    return Block ? Block->Zeilen : keine;
+}
+
+TTarifliste::TBlock& TTarifliste::EigenerBlock() {
+    if (!Block)
+        Block = std::make_shared<TBlock>();
+    else if (Block.use_count() > 1)
+        Block = std::make_shared<TBlock>(TBlock{Block->Zeilen, nullptr});
     else // the last other holder may just have let go: see its reads before writing
         std::atomic_thread_fence(std::memory_order_acquire);
     // Only this record holds the block now, and it was made without const.
-    return const_cast<std::vector<TTarife>&>(*Zeilen);
+    return const_cast<TBlock&>(*Block);
+}
+
+std::vector<TTarife>& TTarifliste::Eigene() {
+    TBlock& block = EigenerBlock();
+    // The lines may change through what is handed out: their numbers go.
+    block.Werte = nullptr;
+    Werte = nullptr;
+    return block.Zeilen;
+}
+
+void TTarifliste::TarifwerteSetzen(std::shared_ptr<const TTarifwerte> werte) {
+    Werte = nullptr;
+    if (!werte)
+        return; // the block keeps what other holders may use; this record reads its texts
+    TBlock& block = EigenerBlock();
+    block.Werte = std::move(werte);
+    Werte = block.Werte.get();
 }
 
 void TTarifliste::Ersetzen(std::vector<TTarife> zeilen) {
     Anzahl = zeilen.size();
-    Zeilen = zeilen.empty() ? nullptr : std::make_shared<std::vector<TTarife>>(std::move(zeilen));
+    Werte = nullptr;
+    Block = zeilen.empty() ? nullptr : std::make_shared<TBlock>(TBlock{std::move(zeilen), nullptr});
 }
 
 void TTarifliste::assign(std::size_t anzahl, const TTarife& zeile) {

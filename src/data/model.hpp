@@ -72,10 +72,21 @@ struct TTarife {
     bool operator==(const TTarife&) const = default;
 };
 
+// The tariff lines and the country stream as numbers, made once after loading by the
+// tariff calculation (tariff/compiled_tariff.hpp), which alone knows their layout.
+struct TTarifwerte;
+struct TLaenderwerte;
+
 // A record's tariff lines, shared by its copies until one of them changes them: every
 // non-const access first gives the record lines of its own when they are shared. So a
 // reference got from a non-const accessor is invalidated by copying the record; read
 // through a const record, which never copies the lines.
+//
+// The numbers compiled from the lines lie in the same shared block, so that a copy of the
+// record counts one holder more, not two, and the numbers are never older than the texts:
+// every non-const access drops them, and the costs read the texts until the lines are
+// compiled again. So a reference got from a non-const accessor must not be written through
+// once numbers are attached.
 class TTarifliste {
 public:
     using iterator = std::vector<TTarife>::iterator;
@@ -84,6 +95,11 @@ public:
     TTarifliste() = default;
     TTarifliste(std::vector<TTarife> zeilen) { Ersetzen(std::move(zeilen)); }
     TTarifliste(std::initializer_list<TTarife> zeilen) : TTarifliste(std::vector(zeilen)) {}
+    TTarifliste(const TTarifliste&) = default;
+    TTarifliste& operator=(const TTarifliste&) = default;
+    // What is moved from is left without lines, and without a pointer into the block.
+    TTarifliste(TTarifliste&& b) noexcept;
+    TTarifliste& operator=(TTarifliste&& b) noexcept;
     TTarifliste& operator=(std::vector<TTarife> zeilen) {
         Ersetzen(std::move(zeilen));
         return *this;
@@ -95,7 +111,7 @@ public:
     // The count is kept beside the block, so asking for it reads nothing shared.
     std::size_t size() const { return Anzahl; }
     bool empty() const { return Anzahl == 0; }
-    const TTarife& operator[](std::size_t i) const { return (*Zeilen)[i]; }
+    const TTarife& operator[](std::size_t i) const { return Block->Zeilen[i]; }
     TTarife& operator[](std::size_t i) { return Eigene()[i]; }
     const TTarife& at(std::size_t i) const { return Lesen().at(i); }
     TTarife& at(std::size_t i) { return Eigene().at(i); }
@@ -111,13 +127,30 @@ public:
         return a.Lesen() == b.Lesen();
     }
 
+    // The numbers compiled from these lines; null until they are compiled, and again once
+    // the lines change.
+    const TTarifwerte* Tarifwerte() const { return Werte; }
+    // Attaches numbers compiled from these very lines; null detaches them. Lines shared with
+    // other records are first made this record's own, so those keep theirs as they are;
+    // lines held once, as after loading, are not copied.
+    void TarifwerteSetzen(std::shared_ptr<const TTarifwerte> werte);
+
 private:
+    struct TBlock {
+        std::vector<TTarife> Zeilen;
+        std::shared_ptr<const TTarifwerte> Werte;
+    };
+
     const std::vector<TTarife>& Lesen() const;
     std::vector<TTarife>& Eigene();
+    TBlock& EigenerBlock();
     void Ersetzen(std::vector<TTarife> zeilen);
 
-    std::shared_ptr<const std::vector<TTarife>> Zeilen; // null while there are none
+    std::shared_ptr<const TBlock> Block; // null while there are neither lines nor numbers
     std::size_t Anzahl = 0;
+    // `Block->Werte` while this record uses them, else null: kept beside the block, so that
+    // a cost reaches the numbers in one step from the record.
+    const TTarifwerte* Werte = nullptr;
 };
 
 // A long text that copies of a record share; it is never changed in place, only replaced.
@@ -134,11 +167,6 @@ public:
 private:
     std::shared_ptr<const std::string> Text; // null while empty
 };
-
-// The tariff lines and the country stream as numbers, made once after loading by the
-// tariff calculation (tariff/compiled_tariff.hpp), which alone knows their layout.
-struct TTarifwerte;
-struct TLaenderwerte;
 
 // Tariff lines of a fixed-network provider, by Tarifindex.
 inline constexpr int TarifzeilenFestnetz = 10;
@@ -158,10 +186,9 @@ struct TAnbieterDaten {
     TLangtext Besonderheiten;
     TTarifliste Tarife;
     bool Zusatzmerker = false;
+    // Compiled with the lines (`Tarife.Tarifwerte()`); those numbers answer only while this
+    // text is the one they were read from.
     std::string AuslandTakt;
-    // `Tarife` and `AuslandTakt` as numbers; empty until compiled, and compiled again
-    // whenever they change.
-    std::shared_ptr<const TTarifwerte> Tarifwerte;
     bool Internet = false;
     // fixed network
     TKurzText<10> Netzvorwahl;
@@ -201,7 +228,7 @@ public:
     int GetAktuell() const { return Aktuell; }
     bool IsAktiv(int i) const { return Daten.at(static_cast<std::size_t>(i)).Aktiv; }
     void SetTarifwerte(int i, std::shared_ptr<const TTarifwerte> werte) {
-        Daten.at(static_cast<std::size_t>(i)).Tarifwerte = std::move(werte);
+        Daten.at(static_cast<std::size_t>(i)).Tarife.TarifwerteSetzen(std::move(werte));
     }
     void SetAktiv(int i, bool aktiv) { Daten.at(static_cast<std::size_t>(i)).Aktiv = aktiv; }
     bool IrgendeinerAktiv() const {

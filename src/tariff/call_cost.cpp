@@ -451,7 +451,7 @@ TAnbieterDaten AuslandKopie(const TAnbieterDaten& rec) {
     kopie.Name = rec.Name;
     kopie.Netzvorwahl = rec.Netzvorwahl;
     kopie.AuslandTakt = rec.AuslandTakt;
-    kopie.Tarifwerte = rec.Tarifwerte;
+    kopie.Tarife = rec.Tarife; // shared, for the numbers they carry
     return kopie;
 }
 
@@ -488,8 +488,8 @@ TAuslandsTarif AuslandsTarif(TAnbieterDaten& rec, const TParameter& par, const T
     tarif.Takt = &zeile.Takt;
     if (zeile.MitTakt) {
         rec.AuslandTakt = zeile.Takt.Text;
-    } else if (rec.Tarifwerte && rec.Tarifwerte->AuslandTakt.Text == rec.AuslandTakt) {
-        tarif.Takt = &rec.Tarifwerte->AuslandTakt;
+    } else if (const TTakt* kompiliert = AuslandTaktzahlen(rec)) {
+        tarif.Takt = kompiliert;
     } else {
         tarif.EigenerTakt = std::make_unique<const TTakt>(TaktLesen(rec.AuslandTakt));
         tarif.Takt = tarif.EigenerTakt.get();
@@ -567,9 +567,9 @@ std::uint32_t StundenwechselAusland(const TAnbieterDaten& rec, const TParameter&
     const TLandeszeile& zeile = werte->Zeilen[i];
     const TTakt* takt = &zeile.Takt;
     if (!zeile.MitTakt) {
-        if (!rec.Tarifwerte || rec.Tarifwerte->AuslandTakt.Text != rec.AuslandTakt)
+        takt = AuslandTaktzahlen(rec);
+        if (!takt)
             return AlleStunden;
-        takt = &rec.Tarifwerte->AuslandTakt;
     }
     // A call that stays in its hour costs what that hour's price makes of it.
     return takt->Lesbar && InDerStunde(par.Dauer, *takt) ? zeile.Band.Wechsel : AlleStunden;
@@ -629,7 +629,7 @@ void AnbieterVorladen(const TAnbieter& liste, int i, const TParameter& par) {
     // Two steps: the block of the numbers first, its line once the block is at hand.
     constexpr int Vorlauf = 4;
     if (i + 2 * Vorlauf < liste.Count())
-        __builtin_prefetch(liste.Eintrag(i + 2 * Vorlauf).Tarifwerte.get());
+        __builtin_prefetch(liste.Eintrag(i + 2 * Vorlauf).Tarife.Tarifwerte());
     if (i + Vorlauf >= liste.Count())
         return;
     const TZeilenzahlen* zeile = Zeilenzahlen(liste.Eintrag(i + Vorlauf), par.Tarifindex);

@@ -38,8 +38,8 @@ std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const
                        int festnetzAnzahl);
 
 // What the foreign cost reads of a provider record and what the table shows with it: its
-// number, name, network prefix and AuslandTakt, and the compiled numbers. The rest of the
-// record (notes, tariff texts) stays uncopied.
+// number, name, network prefix and AuslandTakt, and the tariff lines, shared with the
+// record for the compiled numbers they carry. The notes stay uncopied.
 TAnbieterDaten AuslandKopie(const TAnbieterDaten& rec);
 
 // A call to country `par.Land`, without fee. Works on the caller's copy of the record: a

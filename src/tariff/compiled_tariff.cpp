@@ -387,9 +387,8 @@ TLandsuche LandsucheUebersetzen(const TAusland& ausland, const TLand& land) {
 
 std::shared_ptr<const TTarifwerte> TarifeUebersetzen(const TAnbieterDaten& rec) {
     auto werte = std::make_shared<TTarifwerte>();
-    werte->Anzahl = rec.Tarife.size();
     TZeilenwerte gelesen; // one room for every line's texts read
-    for (std::size_t i = 0; i < std::min(werte->Anzahl, werte->Zeilen.size()); ++i) {
+    for (std::size_t i = 0; i < std::min(rec.Tarife.size(), werte->Zeilen.size()); ++i) {
         ZeileUebersetzen(rec, i, gelesen);
         werte->Zeilen[i] = ZeileVerdichten(gelesen);
     }

@@ -180,17 +180,16 @@ struct alignas(64) TZeilenzahlen {
 
 // A provider's tariff lines compiled, by Tarifindex, and its AuslandTakt as loaded. The
 // lines lie in one block with the rest, so that a provider's numbers are one allocation;
-// lines beyond a fixed-network provider's count are priced from their texts.
+// lines beyond a fixed-network provider's count are priced from their texts. The record's
+// lines carry them (`TTarifliste::Tarifwerte`) and drop them when they change.
 struct TTarifwerte {
-    std::size_t Anzahl = 0; // the record's tariff lines when it was compiled
     std::array<TZeilenzahlen, TarifzeilenFestnetz> Zeilen;
     TTakt AuslandTakt;
 
-    // Line `index` compiled, for a record with `anzahl` lines; none when its lines have
-    // changed in number since or the line was not compiled.
+    // Line `index` compiled, for the record with `anzahl` lines they were compiled from;
+    // none when the line was not compiled.
     const TZeilenzahlen* Zeile(std::size_t anzahl, int index) const {
-        if (anzahl != Anzahl || index < 0 ||
-            static_cast<std::size_t>(index) >= std::min(Anzahl, Zeilen.size()))
+        if (index < 0 || static_cast<std::size_t>(index) >= std::min(anzahl, Zeilen.size()))
             return nullptr;
         return &Zeilen[static_cast<std::size_t>(index)];
     }
@@ -199,7 +198,7 @@ struct TTarifwerte {
 // Tariff line `index` of the record compiled, when the record carries numbers for its
 // lines and has that line.
 inline const TZeilenzahlen* Zeilenzahlen(const TAnbieterDaten& rec, int index) {
-    const TTarifwerte* werte = rec.Tarifwerte.get();
+    const TTarifwerte* werte = rec.Tarife.Tarifwerte();
     return werte ? werte->Zeile(rec.Tarife.size(), index) : nullptr;
 }
 
@@ -209,6 +208,14 @@ inline int Taktnummer(const TAnbieterDaten& rec, int index) {
     if (const TZeilenzahlen* zeile = Zeilenzahlen(rec, index))
         return zeile->Kern.Taktnummer;
     return TaktTextNummer(rec.Tarife.at(static_cast<std::size_t>(index)).Takt);
+}
+
+// The record's AuslandTakt compiled, while the record holds the text it was read from: the
+// foreign cost leaves a country's own Takt code in its copy of the record, whose lines
+// still carry the numbers of the provider's.
+inline const TTakt* AuslandTaktzahlen(const TAnbieterDaten& rec) {
+    const TTarifwerte* werte = rec.Tarife.Tarifwerte();
+    return werte && werte->AuslandTakt.Text == rec.AuslandTakt ? &werte->AuslandTakt : nullptr;
 }
 
 // One line of the country stream as the foreign cost reads it.
@@ -257,8 +264,9 @@ TKennung KennungLesen(const std::string& zeile);
 TLandeszeile LandeszeileUebersetzen(const std::string& zeile);
 TLandsuche LandsucheUebersetzen(const TAusland& ausland, const TLand& land);
 
-// The provider's tariff lines and AuslandTakt as numbers; the record keeps them in
-// `Tarifwerte`. Whoever changes `Tarife` afterwards compiles the record again.
+// The provider's tariff lines and AuslandTakt as numbers, for its lines to carry
+// (`TTarifliste::TarifwerteSetzen`). Whoever changes `Tarife` afterwards compiles the
+// record again.
 std::shared_ptr<const TTarifwerte> TarifeUebersetzen(const TAnbieterDaten& rec);
 std::shared_ptr<const TLaenderwerte> LaenderUebersetzen(const TAusland& ausland);
 

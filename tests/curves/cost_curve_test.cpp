@@ -226,7 +226,7 @@ TEST(DerivedCurve, EqualsTheCostFunctionForGeneratedTariffs) {
                                  rec.Tarife[TarifindexFern].Takt + " " + band + " " + zeit;
         // Read from the texts, and from the numbers compiled from them.
         ErwarteGleich(a, rec, max, Daten({rec}), uhr, name);
-        rec.Tarifwerte = TarifeUebersetzen(rec);
+        rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(rec));
         ErwarteGleich(a, rec, max, Daten({rec}), uhr, name + " compiled");
     }
 }

@@ -162,6 +162,14 @@ TEST(Tarifliste, BehavesLikeTheVectorItStandsFor) {
     liste.assign(0, {});
     EXPECT_TRUE(liste.empty());
     EXPECT_TRUE(liste == TTarifliste());
+    // What is moved from holds no lines, and says so.
+    TTarifliste ziel = std::move(gleich);
+    EXPECT_EQ(ziel.size(), 3u);
+    EXPECT_TRUE(gleich.empty());
+    EXPECT_THROW(std::as_const(gleich).at(0), std::out_of_range);
+    gleich = std::move(ziel);
+    EXPECT_EQ(gleich.size(), 3u);
+    EXPECT_TRUE(ziel.empty());
 }
 
 TEST(Langtext, ReadsAsTheTextAssigned) {

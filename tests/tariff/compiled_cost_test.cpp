@@ -19,6 +19,7 @@
 #include <functional>
 #include <random>
 #include <sstream>
+#include <utility>
 
 namespace brisomat {
 namespace {
@@ -56,7 +57,7 @@ const int Dauern[] = {0, 1, 60, 61, 90, 601, 3600, 3601, 90061};
 
 // The record without its compiled numbers: the costs read its texts for the call.
 TAnbieterDaten Ungebunden(TAnbieterDaten rec) {
-    rec.Tarifwerte.reset();
+    rec.Tarife.TarifwerteSetzen(nullptr);
     return rec;
 }
 
@@ -64,7 +65,7 @@ TAnbieterDaten Ungebunden(TAnbieterDaten rec) {
 void InlandVergleichen(const TAnbieter& liste) {
     for (int i = 0; i < liste.Count(); ++i) {
         const TAnbieterDaten& rec = liste.Eintrag(i);
-        ASSERT_TRUE(rec.Tarifwerte) << "provider " << i << " was not compiled";
+        ASSERT_TRUE(rec.Tarife.Tarifwerte()) << "provider " << i << " was not compiled";
         const TAnbieterDaten roh = Ungebunden(rec);
         for (int tarifindex = 0; tarifindex < static_cast<int>(rec.Tarife.size()); ++tarifindex)
             EXPECT_EQ(Taktnummer(rec, tarifindex),
@@ -299,9 +300,9 @@ TEST(CompiledCost, PricesBeyondTheLinesEightComeFromTheTexts) {
     rec.Name = "Stuendlich";
     rec.Netzvorwahl = "01010";
     rec.Tarife = {TTarife{"60#60", "", stuendlich, "01#0024#0.5#", ""}};
-    rec.Tarifwerte = TarifeUebersetzen(rec);
+    rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(rec));
 
-    const TZeilenzahlen& zeile = rec.Tarifwerte->Zeilen[0];
+    const TZeilenzahlen& zeile = rec.Tarife.Tarifwerte()->Zeilen[0];
     EXPECT_FALSE(zeile.Kern.Lueckenlos);
     for (int h = 0; h < StundenProTag; ++h) {
         const double werktag = zeile.Preis(zeile.Baender[BandWerktag], h);
@@ -334,7 +335,7 @@ TEST(CompiledCost, TimeTextsOfEveryFormAsTheTextReader) {
     rec.Netzvorwahl = "01010";
     const std::string band = "01#0008#0.01#0818#0.05#1824#0.02#";
     rec.Tarife.assign(TarifzeilenFestnetz, TTarife{"60#1", "0.1", band, band, ""});
-    rec.Tarifwerte = TarifeUebersetzen(rec);
+    rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(rec));
     // A null character inside the text, where a reader of C strings would stop.
     const std::string mitNull("1\0:00:00", 8);
     const std::string zeiten[] = {"0:00:00",  "9:59:59",  "09:59:59",      "23:59:59", "24:00:00",
@@ -367,6 +368,113 @@ TEST(CompiledCost, BandReaderAnswersEveryHourAsTheTextReader) {
             EXPECT_EQ(Ausfuehren([&] { return Minutenpreis(band, stunde); }),
                       Ausfuehren([&] { return textlesend::Minutenpreis(band, stunde); }))
                 << band << " hour " << stunde;
+}
+
+// Two lines of different prices, Takt codes and fees, compiled as loading compiles them.
+TAnbieterDaten Uebersetzt() {
+    TAnbieterDaten rec;
+    rec.Name = "Zeilen";
+    rec.Netzvorwahl = "01010";
+    rec.Tarife = {
+        TTarife{"60#1", "0.1#1", "01#0008#0.02#0818#0.05#1824#0.03#", "01#0024#0.02#", ""},
+        TTarife{"60#60", "", "02#0024#0.04#", "02#0024#0.03#", "02#0024#0.01#"}};
+    rec.AuslandTakt = "60#60";
+    rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(rec));
+    return rec;
+}
+
+// Every hourly cost and a call into the next hour, on each line and one beyond them, as
+// the text reader gives them.
+void WieDieTexte(const TAnbieterDaten& rec, const std::string& was) {
+    TParameter par;
+    par.Dauer = 601;
+    for (par.Tarifindex = 0; par.Tarifindex <= static_cast<int>(rec.Tarife.size());
+         ++par.Tarifindex)
+        for (par.Tag = TagWerktag; par.Tag <= TagSonntag; ++par.Tag)
+            for (par.Stunde = 0; par.Stunde < StundenProTag; ++par.Stunde) {
+                const std::string zeit = std::to_string(par.Stunde) + ":55:00";
+                EXPECT_EQ(Ausfuehren([&] { return KostenStunde(rec, par); }),
+                          Ausfuehren([&] { return textlesend::KostenStunde(rec, par); }))
+                    << was << ": line " << par.Tarifindex << " Tag " << par.Tag << " hour "
+                    << par.Stunde;
+                EXPECT_EQ(
+                    Ausfuehren([&] { return KostenInland(zeit, par, rec, Freitag); }),
+                    Ausfuehren([&] { return textlesend::KostenInland(zeit, par, rec, Freitag); }))
+                    << was << ": line " << par.Tarifindex << " Tag " << par.Tag << " at " << zeit;
+            }
+}
+
+// A copy shares the numbers with the lines; numbers attached to lines held once leave the
+// lines where they are, attached to shared lines they leave the other holders as they were.
+TEST(CompiledRecord, CopiesShareTheNumbersWithTheLines) {
+    const TFestnetzAnbieter liste({Uebersetzt()});
+    const TAnbieterDaten& original = liste.Eintrag(0);
+    ASSERT_NE(original.Tarife.Tarifwerte(), nullptr);
+    const TAnbieterDaten kopie = liste.GetDaten(0);
+    const TAnbieterDaten ausland = AuslandKopie(original);
+    EXPECT_EQ(kopie.Tarife.Tarifwerte(), original.Tarife.Tarifwerte());
+    EXPECT_EQ(&kopie.Tarife[1], &original.Tarife[1]);
+    EXPECT_EQ(ausland.Tarife.Tarifwerte(), original.Tarife.Tarifwerte());
+    EXPECT_EQ(AuslandTaktzahlen(ausland), AuslandTaktzahlen(original));
+    EXPECT_NE(AuslandTaktzahlen(ausland), nullptr);
+
+    TAnbieterDaten allein = Uebersetzt();
+    const TTarife* zeilen = &std::as_const(allein).Tarife[0];
+    allein.Tarife.TarifwerteSetzen(TarifeUebersetzen(allein));
+    EXPECT_EQ(&std::as_const(allein).Tarife[0], zeilen);
+
+    TAnbieterDaten roh = Uebersetzt();
+    roh.Tarife.TarifwerteSetzen(nullptr);
+    EXPECT_EQ(roh.Tarife.Tarifwerte(), nullptr);
+    TAnbieterDaten geteilt = roh;
+    geteilt.Tarife.TarifwerteSetzen(TarifeUebersetzen(geteilt));
+    EXPECT_NE(geteilt.Tarife.Tarifwerte(), nullptr);
+    EXPECT_EQ(roh.Tarife.Tarifwerte(), nullptr);
+    EXPECT_NE(&std::as_const(geteilt).Tarife[0], &std::as_const(roh).Tarife[0]);
+    EXPECT_EQ(geteilt.Tarife, roh.Tarife);
+    WieDieTexte(geteilt, "compiled again");
+}
+
+// Every way of changing the lines drops their numbers, on the record changed only, whether
+// its lines were shared or held once; the record is then priced from its new texts.
+TEST(CompiledRecord, AChangeToTheLinesDropsTheirNumbers) {
+    const std::pair<const char*, std::function<void(TAnbieterDaten&)>> aenderungen[] = {
+        {"operator[]", [](TAnbieterDaten& d) { d.Tarife[1].Werktag = "02#0012#0.09#1224#x#"; }},
+        {"at", [](TAnbieterDaten& d) { d.Tarife.at(0).Takt = "1#1"; }},
+        {"iterator",
+         [](TAnbieterDaten& d) {
+             for (TTarife& t : d.Tarife)
+                 t.Entgelt = "0.2#2";
+         }},
+        {"push_back",
+         [](TAnbieterDaten& d) {
+             d.Tarife.push_back({"30#30", "", "", "", ""});
+         }},
+        {"resize", [](TAnbieterDaten& d) { d.Tarife.resize(1); }},
+        {"assign",
+         [](TAnbieterDaten& d) {
+             d.Tarife.assign(2, {"60#60", "", "", "", ""});
+         }},
+        {"list",
+         [](TAnbieterDaten& d) {
+             d.Tarife = {TTarife{"1#1", "", "03#0024#0.07#", "03#0024#0.06#", ""}};
+         }},
+    };
+    for (const auto& [was, aendern] : aenderungen) {
+        TAnbieterDaten allein = Uebersetzt();
+        aendern(allein);
+        EXPECT_EQ(allein.Tarife.Tarifwerte(), nullptr) << was;
+        WieDieTexte(allein, was);
+
+        const TFestnetzAnbieter liste({Uebersetzt()});
+        TAnbieterDaten kopie = liste.GetDaten(0);
+        aendern(kopie);
+        EXPECT_EQ(kopie.Tarife.Tarifwerte(), nullptr) << was;
+        EXPECT_NE(liste.Eintrag(0).Tarife.Tarifwerte(), nullptr) << was;
+        EXPECT_EQ(liste.Eintrag(0).Tarife, Uebersetzt().Tarife) << was;
+        WieDieTexte(kopie, std::string(was) + " on a copy");
+        WieDieTexte(liste.Eintrag(0), std::string(was) + ", the original");
+    }
 }
 
 } // namespace

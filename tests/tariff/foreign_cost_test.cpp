@@ -2,6 +2,7 @@
 // own Takt code.
 #include "data/convert.hpp"
 #include "tariff/call_cost.hpp"
+#include "tariff/compiled_tariff.hpp"
 
 #include <gtest/gtest.h>
 
@@ -105,6 +106,40 @@ TEST(KostenAusland, CountrysTaktCodeReplacesAuslandTakt) {
         KostenAusland("9:00:00", eins, Parameter(Oesterreich, 90), ausland, Anbieterzahl, Uhr),
         90.0 / 60 * 0.11);
     EXPECT_EQ(eins.AuslandTakt, "1#1");
+}
+
+// The numbers compiled for the provider's AuslandTakt answer only for that text: not once
+// it was changed, nor in a copy that a country's own code was left in.
+TEST(KostenAusland, CompiledAuslandTaktAnswersOnlyForItsText) {
+    TAusland ausland = Laender();
+    ausland.Werte = LaenderUebersetzen(ausland);
+    const auto uebersetzt = [](std::int64_t nummer, const char* takt) {
+        TAnbieterDaten rec = Anbieter(nummer, takt);
+        rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(rec));
+        return rec;
+    };
+    TAnbieterDaten geaendert = uebersetzt(1, "60#60");
+    geaendert.AuslandTakt = "1#1";
+    EXPECT_EQ(AuslandTaktzahlen(geaendert), nullptr);
+    ASSERT_NE(geaendert.Tarife.Tarifwerte(), nullptr);
+    // 90 seconds at 0.11 a minute: by the second under "1#1", two minutes under "60#60".
+    EXPECT_DOUBLE_EQ(
+        KostenAusland("9:00:00", geaendert, Parameter(Oesterreich, 90), ausland, Anbieterzahl, Uhr),
+        90.0 / 60 * 0.11);
+
+    // Provider 3's line for Austria leaves "60#60" in the copy; France then takes the
+    // Welt 1 default at 0.031 with it, not with the provider's own "1#1".
+    TAnbieterDaten kopie = AuslandKopie(uebersetzt(3, "1#1"));
+    ASSERT_NE(AuslandTaktzahlen(kopie), nullptr);
+    KostenAusland("9:00:00", kopie, Parameter(Oesterreich, 90), ausland, Anbieterzahl, Uhr);
+    EXPECT_EQ(kopie.AuslandTakt, "60#60");
+    EXPECT_EQ(AuslandTaktzahlen(kopie), nullptr);
+    EXPECT_DOUBLE_EQ(
+        KostenAusland("9:00:00", kopie, Parameter(Frankreich, 90), ausland, Anbieterzahl, Uhr),
+        2 * 0.031);
+    EXPECT_EQ(StundenwechselAusland(kopie, Parameter(Frankreich, 90), ausland, Anbieterzahl),
+              StundenwechselAusland(Anbieter(3, "60#60"), Parameter(Frankreich, 90), ausland,
+                                    Anbieterzahl));
 }
 
 TEST(KostenAusland, SameForEveryDayTypeAndTariffLineAndNoFee) {
