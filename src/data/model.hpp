@@ -175,23 +175,25 @@ inline constexpr int TarifindexInternet = 8;
 inline constexpr int TarifindexFern = 2;
 
 // One provider; a record holds either the fixed-network or the internet part (`Internet`).
-struct TAnbieterDaten {
+// What a loop over all providers reads of each record (the flags, the number, the tariff
+// lines and the prefix a cost looks at) lies in the record's first cache line.
+struct alignas(64) TAnbieterDaten {
     bool Aktiv = false;
+    bool Internet = false;
     std::int64_t Nummer = 0;
+    TTarifliste Tarife;
+    TKurzText<10> Netzvorwahl; // fixed network
     TKurzText<50> Name;
     bool Anmeldung = false;
     bool Regional = false;
+    bool Zusatzmerker = false;
     TKurzText<100> Homepage;
     TKurzText<100> Zusatzangabe;
     TLangtext Besonderheiten;
-    TTarifliste Tarife;
-    bool Zusatzmerker = false;
     // Compiled with the lines (`Tarife.Tarifwerte()`); those numbers answer only while this
     // text is the one they were read from.
     std::string AuslandTakt;
-    bool Internet = false;
     // fixed network
-    TKurzText<10> Netzvorwahl;
     TKurzText<20> Hotline;
     bool CallByCall = false;
     bool PreSelection = false;
