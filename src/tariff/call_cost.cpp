@@ -626,10 +626,8 @@ double KostenStunde(const TAnbieterDaten& rec, const TParameter& par) {
 }
 
 void AnbieterVorladen(const TAnbieter& liste, int i, const TParameter& par) {
-    // Two steps: the block of the numbers first, its line once the block is at hand.
+    // The line's place follows from the record alone: nothing of the block is read first.
     constexpr int Vorlauf = 4;
-    if (i + 2 * Vorlauf < liste.Count())
-        __builtin_prefetch(liste.Eintrag(i + 2 * Vorlauf).Tarife.Tarifwerte());
     if (i + Vorlauf >= liste.Count())
         return;
     const TZeilenzahlen* zeile = Zeilenzahlen(liste.Eintrag(i + Vorlauf), par.Tarifindex);

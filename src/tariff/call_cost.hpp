@@ -77,8 +77,8 @@ std::uint32_t StundenwechselStunde(const TAnbieterDaten& rec, const TParameter& 
 
 // In a loop over the list at place `i`: asks the processor to fetch what `KostenInland`,
 // `KostenStunde` and `StundenwechselStunde` read for `par` of the providers a few places
-// ahead, whose records lie far apart in memory, so that the loop finds it at hand. Changes
-// nothing and never fails.
+// ahead, whose numbers lie in blocks of their own, so that the loop finds them at hand.
+// Changes nothing and never fails.
 void AnbieterVorladen(const TAnbieter& liste, int i, const TParameter& par);
 
 // The same for `KostenAusland` of a call from the full hour `par.Stunde`: the hours of the
