@@ -18,7 +18,6 @@
 namespace brisomat {
 namespace {
 
-constexpr int SekundenProStunde = 3600;
 constexpr std::uint32_t AlleStunden = (1U << StundenProTag) - 1;
 
 // The zone default blocks of the country stream, in this order.
@@ -268,7 +267,7 @@ template <class Tabelle> int NaechsteStunde(int stunde, Tabelle& tabelle, const 
 // names it in its error.
 [[gnu::always_inline]] inline double TGanzTakt::Strecke(int sekunden, double preis) const {
     if (const TZeilenkern* kern = Kern) {
-        if (kern->Sekundentakt)
+        if (kern->Sekundentakt())
             return Blockkosten(sekunden, kern->FGanz, kern->Raster, preis);
         if (kern->F != 0)
             return Blockkosten(sekunden, kern->F, kern->N, kern->Raster, preis);
@@ -425,9 +424,12 @@ double InlandKompiliert(const std::string& zeit, const TParameter& par, const TA
     TZeilenTabelle tabelle(zeile, par.Tag == TagWerktag,
                            par.Tag == TagSonntag && heute() == WochentagSonntag);
     const double entgelt = kern.EntgeltInland[par.Tag == TagWerktag ? 0 : 1];
-    if (kern.Sekundentakt)
-        return Abrechnen(entgelt, zeit, par.Dauer, TSekundenTakt{kern.FGanz, n, kern.Raster},
-                         tabelle, heute);
+    if (kern.Sekundentakt()) {
+        // Stretches that lie on the grid need no rounding to it.
+        const bool imRaster = kern.Strecken == TStreckenart::SekundenImRaster && !zeittakt;
+        return Abrechnen(entgelt, zeit, par.Dauer,
+                         TSekundenTakt{kern.FGanz, n, imRaster ? 0 : kern.Raster}, tabelle, heute);
+    }
     return Abrechnen(entgelt, zeit, par.Dauer, TGanzTakt{nullptr, kern.FGanz, n, &kern}, tabelle,
                      heute);
 }
@@ -609,7 +611,7 @@ double StundeKompiliert(const TZeilenzahlen& zeile, const TParameter& par) {
     if (std::isnan(preis) || std::isnan(entgelt))
         return AusDenTexten;
     double kosten = 0;
-    if (kern.Sekundentakt)
+    if (kern.Sekundentakt())
         kosten = Blockkosten(par.Dauer, kern.FGanz, kern.Raster, preis);
     else if (!kern.Gelesen(kern.Blockzahlen()))
         return AusDenTexten;
