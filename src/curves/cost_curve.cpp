@@ -14,7 +14,6 @@
 namespace brisomat {
 namespace {
 
-constexpr int SekundenProStunde = 3600;
 constexpr int StundenProTag = 24;
 constexpr int Stellen = 6;
 constexpr double MikroJeEuro = 1e6;

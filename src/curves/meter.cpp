@@ -14,7 +14,6 @@ namespace brisomat {
 namespace {
 
 constexpr int SekundenProMinute = 60;
-constexpr int SekundenProStunde = 3600;
 constexpr int PreisStellen = 4;
 constexpr int PreisStellenMindestens = 3;
 constexpr int BetragAnzeigeStellen = 3; // as the rate table shows costs

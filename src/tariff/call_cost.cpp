@@ -18,7 +18,6 @@
 namespace brisomat {
 namespace {
 
-constexpr int SekundenProStunde = 3600;
 constexpr std::uint32_t AlleStunden = (1U << StundenProTag) - 1;
 
 // The zone default blocks of the country stream, in this order.
@@ -93,10 +92,12 @@ inline double Blockkosten(int sekunden, double f, double n, int block, double pr
     return s / 60 * preis;
 }
 
-// The same for a first block of whole seconds, on a grid of whole seconds (0: none).
+// The same for a first block of whole seconds, on a grid of whole seconds (0: none). The
+// first block is the least charge unless it is 1, and no seconds stay none.
 inline double Blockkosten(int sekunden, int f, int raster, double preis) {
     const int s = raster != 0 ? AufTakt(sekunden, raster) : sekunden;
-    return static_cast<double>(f != 1 && s != 0 && f > s ? f : s) / 60 * preis;
+    const int mindestens = f != 1 ? f : std::numeric_limits<int>::min();
+    return static_cast<double>(s != 0 ? std::max(s, mindestens) : 0) / 60 * preis;
 }
 
 // The block length is read only when N is not 1.
@@ -213,6 +214,20 @@ struct TGanzTakt {
     int F = 0;
     int N = 0;
     const TZeilenkern* Kern = nullptr; // the line's numbers, when all of them were read
+
+    double Strecke(int sekunden, double preis) const;
+};
+
+// A compiled code whose stretches are charged in whole seconds (`Sekundentakt`): the
+// stretches read nothing but its first block and its grid.
+struct TSekundenTakt {
+    int F;
+    int N;
+    int Raster;
+
+    double Strecke(int sekunden, double preis) const {
+        return Blockkosten(sekunden, F, Raster, preis);
+    }
 };
 
 bool IstZeittakt(std::string_view netzvorwahl) {
@@ -250,9 +265,9 @@ template <class Tabelle> int NaechsteStunde(int stunde, Tabelle& tabelle, const 
 // One stretch under the Takt code; a code whose numbers were all read is charged without
 // looking for errors. A time-unit code with a unit length of 0 is left to the text, which
 // names it in its error.
-[[gnu::always_inline]] inline double Strecke(int sekunden, const TGanzTakt& takt, double preis) {
-    if (const TZeilenkern* kern = takt.Kern) {
-        if (kern->Sekundentakt)
+[[gnu::always_inline]] inline double TGanzTakt::Strecke(int sekunden, double preis) const {
+    if (const TZeilenkern* kern = Kern) {
+        if (kern->Sekundentakt())
             return Blockkosten(sekunden, kern->FGanz, kern->Raster, preis);
         if (kern->F != 0)
             return Blockkosten(sekunden, kern->F, kern->N, kern->Raster, preis);
@@ -261,9 +276,9 @@ template <class Tabelle> int NaechsteStunde(int stunde, Tabelle& tabelle, const 
         if (preis != 0)
             return kern->N * GestarteteEinheiten(sekunden, preis);
     }
-    if (!takt.Takt)
+    if (!Takt)
         return AusDenTexten;
-    const TTakt& t = *takt.Takt;
+    const TTakt& t = *Takt;
     if (t.Lesbar && t.F.Wert != 0)
         return Blockkosten(sekunden, t.F.Wert, t.N.Wert, t.Block, preis);
     return TaktKosten(sekunden, t, preis);
@@ -276,8 +291,8 @@ template <class Tabelle> int NaechsteStunde(int stunde, Tabelle& tabelle, const 
 // On a compiled line a time text other than the plain form gives `AusDenTexten`, and so
 // does a stretch of a time-unit code without unit length; nothing after that stretch can
 // raise an error.
-template <class Tabelle>
-double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzTakt& takt,
+template <class Tabelle, class Takt>
+double Abrechnen(double kosten, const std::string& zeit, int dauer, const Takt& takt,
                  Tabelle& tabelle, const TWochentag& heute) {
     const TUhrzeit uhrzeit = UhrzeitLesen(zeit);
     if (Tabelle::Vorlaeufig && (!uhrzeit.Einfach || uhrzeit.Stunde >= StundenProTag))
@@ -293,13 +308,13 @@ double Abrechnen(double kosten, const std::string& zeit, int dauer, const TGanzT
     while (rest > 0) {
         if (rest < strecke)
             strecke = rest;
-        kosten += Strecke(strecke, takt, tabelle.Preis(stunde));
+        kosten += takt.Strecke(strecke, tabelle.Preis(stunde));
         rest -= strecke;
         if (rest <= 0)
             break;
         stunde = NaechsteStunde(stunde, tabelle, heute);
         const int zweite = rest > SekundenProStunde ? SekundenProStunde - strecke : rest;
-        kosten += Strecke(zweite, takt, tabelle.Preis(stunde));
+        kosten += takt.Strecke(zweite, tabelle.Preis(stunde));
         rest -= zweite;
     }
     return kosten;
@@ -405,11 +420,18 @@ double InlandKompiliert(const std::string& zeit, const TParameter& par, const TA
     const bool zeittakt = IstZeittakt(rec.Netzvorwahl.view());
     if (!zeittakt && !kern.Gelesen(ZahlNGanz))
         return AusDenTexten;
-    const TGanzTakt takt{nullptr, kern.FGanz, zeittakt ? 0 : kern.NGanz, &kern};
+    const int n = zeittakt ? 0 : kern.NGanz;
     TZeilenTabelle tabelle(zeile, par.Tag == TagWerktag,
                            par.Tag == TagSonntag && heute() == WochentagSonntag);
-    return Abrechnen(kern.EntgeltInland[par.Tag == TagWerktag ? 0 : 1], zeit, par.Dauer, takt,
-                     tabelle, heute);
+    const double entgelt = kern.EntgeltInland[par.Tag == TagWerktag ? 0 : 1];
+    if (kern.Sekundentakt()) {
+        // Stretches that lie on the grid need no rounding to it.
+        const bool imRaster = kern.Strecken == TStreckenart::SekundenImRaster && !zeittakt;
+        return Abrechnen(entgelt, zeit, par.Dauer,
+                         TSekundenTakt{kern.FGanz, n, imRaster ? 0 : kern.Raster}, tabelle, heute);
+    }
+    return Abrechnen(entgelt, zeit, par.Dauer, TGanzTakt{nullptr, kern.FGanz, n, &kern}, tabelle,
+                     heute);
 }
 
 // The same from the line's texts, which raise what they raise. Kept apart, so that the
@@ -434,8 +456,10 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
     const TZeilenzahlen* zeile = Zeilenzahlen(rec, par.Tarifindex);
     if (zeile && zeile->Kern.Lueckenlos) {
         const double kosten = InlandKompiliert(zeit, par, rec, *zeile, heute);
+        if (std::isfinite(kosten)) [[likely]]
+            return kosten;
         if (!std::isnan(kosten))
-            return Endlich(kosten);
+            UnendlichMelden();
     }
     return Endlich(InlandGelesen(zeit, par, rec, heute));
 }
@@ -587,7 +611,7 @@ double StundeKompiliert(const TZeilenzahlen& zeile, const TParameter& par) {
     if (std::isnan(preis) || std::isnan(entgelt))
         return AusDenTexten;
     double kosten = 0;
-    if (kern.Sekundentakt)
+    if (kern.Sekundentakt())
         kosten = Blockkosten(par.Dauer, kern.FGanz, kern.Raster, preis);
     else if (!kern.Gelesen(kern.Blockzahlen()))
         return AusDenTexten;

@@ -306,7 +306,8 @@ void ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index, TZeilenwerte
           std::pair{&t.FGanz, ZahlFGanz}, std::pair{&t.NGanz, ZahlNGanz}})
         if (zahl->Gelesen())
             k.Taktzahlen |= bit;
-    k.Sekundentakt = k.Gelesen(k.Blockzahlen() | ZahlFGanz) && k.F != 0 && k.F == k.FGanz;
+    if (k.Gelesen(k.Blockzahlen() | ZahlFGanz) && k.F != 0 && k.F == k.FGanz)
+        k.Strecken = TStreckenart::Sekunden;
     for (std::size_t i = 0; i < 2; ++i) {
         k.EntgeltInland[i] = GelesenOderNaN(w.EntgeltInland[i]);
         k.EntgeltStunde[i] = GelesenOderNaN(w.EntgeltStunde[i]);
@@ -328,6 +329,9 @@ TZeilenzahlen ZeileVerdichten(const TZeilenwerte& w) {
     zeile.Baender[BandSonntag] =
         w.MitSonntag ? BandVerdichten(w.Sonntag, zeile, anzahl) : zeile.Baender[BandWochenende];
     const TZeilenkern& k = zeile.Kern;
+    if (k.Sekundentakt() && k.Gelesen(ZahlNGanz) && k.NGanz > 1 && k.Raster == k.NGanz &&
+        SekundenProStunde % k.NGanz == 0)
+        zeile.Kern.Strecken = TStreckenart::SekundenImRaster;
     // N as a whole number is read by every provider but the time-unit one: the cost asks
     // for it itself.
     const auto gelesen = [](const std::array<double, 2>& entgelt) {

@@ -23,6 +23,7 @@
 namespace brisomat {
 
 inline constexpr int StundenProTag = 24;
+inline constexpr int SekundenProStunde = 3600;
 
 // Why a text gave no number: it is read again by the reader that failed, which raises its
 // own message, so compiled and text-reading costs fail alike.
@@ -93,6 +94,17 @@ inline constexpr std::uint8_t ZahlBlock = 4;
 inline constexpr std::uint8_t ZahlFGanz = 8;
 inline constexpr std::uint8_t ZahlNGanz = 16;
 
+// How the stretches of a call are charged on a line.
+enum class TStreckenart : std::uint8_t {
+    Dezimal, // from F, N and the block length as decimal numbers
+    // A block code whose numbers were read and whose F is FGanz, a whole number of seconds:
+    // its stretches are charged in whole seconds.
+    Sekunden,
+    // The same, and N is the block length and divides the hour: every stretch of a
+    // domestic call, cut on the N grid, lies on the block grid already.
+    SekundenImRaster,
+};
+
 // The numbers of a tariff line a cost reads first, in one cache line at the line's start:
 // the fees (NaN where the text was no number) and the Takt code's numbers (each marked when
 // its text was read).
@@ -110,15 +122,14 @@ struct TZeilenkern {
     std::uint8_t Taktzahlen = 0; // the Takt code's numbers read, as bits
     // The Takt code's place among the codes with texts (TaktTextNummer), for the rate table.
     std::int8_t Taktnummer = KeinTaktText;
-    // A block code whose numbers were read and whose F is FGanz, a whole number of seconds:
-    // its stretches are charged in whole seconds.
-    bool Sekundentakt = false;
+    TStreckenart Strecken = TStreckenart::Dezimal;
     // Set on a compiled line only: every number a call reads was read (N as a whole number
     // aside) and every hour of its bands has its price, so a call needs no look at what is
     // missing.
     bool Lueckenlos = false;
 
     bool Gelesen(std::uint8_t zahlen) const { return (Taktzahlen & zahlen) == zahlen; }
+    bool Sekundentakt() const { return Strecken != TStreckenart::Dezimal; }
     // Every number of the Takt code was read.
     bool Lesbar() const { return Gelesen(ZahlF | ZahlN | ZahlBlock | ZahlFGanz | ZahlNGanz); }
     // What charging a stretch reads: F and N, and the block length where N is not 1.

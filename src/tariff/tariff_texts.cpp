@@ -13,7 +13,6 @@ namespace {
 
 constexpr char Zeittrenner = ':';
 constexpr char ZeittrennerAlt = '.';
-constexpr std::int64_t SekundenProStunde = 3600;
 
 } // namespace
 
