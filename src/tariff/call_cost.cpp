@@ -413,9 +413,11 @@ TTagesTabelle InlandTabelle(const TZeilenwerte& zeile, const TParameter& par,
             par.Tag == TagWerktag, par.Tag == TagSonntag && heute() == WochentagSonntag};
 }
 
-// A domestic call on a compiled line without gaps.
+// A domestic call on a compiled line without gaps. Today's weekday is its own: a call that
+// the texts must answer reads the clock again, for that answer alone.
 double InlandKompiliert(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
-                        const TZeilenzahlen& zeile, const TWochentag& heute) {
+                        const TZeilenzahlen& zeile, const IUhr& uhr) {
+    const TWochentag heute(uhr);
     const TZeilenkern& kern = zeile.Kern;
     const bool zeittakt = IstZeittakt(rec.Netzvorwahl.view());
     if (!zeittakt && !kern.Gelesen(ZahlNGanz))
@@ -437,7 +439,8 @@ double InlandKompiliert(const std::string& zeit, const TParameter& par, const TA
 // The same from the line's texts, which raise what they raise. Kept apart, so that the
 // compiled path keeps a small frame.
 [[gnu::noinline]] double InlandGelesen(const std::string& zeit, const TParameter& par,
-                                       const TAnbieterDaten& rec, const TWochentag& heute) {
+                                       const TAnbieterDaten& rec, const IUhr& uhr) {
+    const TWochentag heute(uhr);
     const TZeilenwerte zeile = Zeilenwerte(rec, par.Tarifindex);
     TTagesTabelle tabelle = InlandTabelle(zeile, par, heute);
     const std::size_t tagesart = par.Tag == TagWerktag ? 0 : 1;
@@ -452,16 +455,15 @@ double InlandKompiliert(const std::string& zeit, const TParameter& par, const TA
 
 double KostenInland(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
                     const IUhr& uhr) {
-    const TWochentag heute(uhr);
     const TZeilenzahlen* zeile = Zeilenzahlen(rec, par.Tarifindex);
     if (zeile && zeile->Kern.Lueckenlos) {
-        const double kosten = InlandKompiliert(zeit, par, rec, *zeile, heute);
+        const double kosten = InlandKompiliert(zeit, par, rec, *zeile, uhr);
         if (std::isfinite(kosten)) [[likely]]
             return kosten;
         if (!std::isnan(kosten))
             UnendlichMelden();
     }
-    return Endlich(InlandGelesen(zeit, par, rec, heute));
+    return Endlich(InlandGelesen(zeit, par, rec, uhr));
 }
 
 std::string ZonenTarif(const std::string& zone, const TAnbieterDaten& rec, const TAusland& ausland,

@@ -200,7 +200,8 @@ struct TTarifwerte {
     // Line `index` compiled, for the record with `anzahl` lines they were compiled from;
     // none when the line was not compiled.
     const TZeilenzahlen* Zeile(std::size_t anzahl, int index) const {
-        if (index < 0 || static_cast<std::size_t>(index) >= std::min(anzahl, Zeilen.size()))
+        // A negative index turns into one beyond every count.
+        if (static_cast<std::size_t>(index) >= std::min(anzahl, Zeilen.size()))
             return nullptr;
         return &Zeilen[static_cast<std::size_t>(index)];
     }
