@@ -46,7 +46,8 @@ TFestnetzAnbieter Anbieterliste() {
         for (int k = 0; k < TarifzeilenFestnetz; ++k)
             rec.Tarife.push_back(Tarifzeile(nummer, k));
         rec.AuslandTakt = rec.Tarife[TarifindexFern].Takt;
-        rec.Besonderheiten = std::string(400, 'x'); // records carry their notes when copied
+        // records carry their notes when copied
+        rec.Angaben.Aendern().Besonderheiten = std::string(400, 'x');
         rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(rec)); // as loading the data does
         daten.push_back(std::move(rec));
     }

@@ -11,7 +11,7 @@ int AnbieterSuchen(const TDatenbestand& daten, bool internet, const std::string&
     const TAnbieter& liste = daten.Liste(internet);
     for (int j = 0; j < liste.Count(); ++j) {
         const TAnbieterDaten& d = liste.Eintrag(j);
-        if ((internet ? d.Einwahlnummer.view() : d.Netzvorwahl.view()) == name)
+        if ((internet ? d.Angaben->Einwahlnummer.view() : d.Netzvorwahl.view()) == name)
             return j;
     }
     return -1;

@@ -166,7 +166,7 @@ std::string AnbieterName(const TAnbieterDaten& rec) {
 }
 
 std::string AnbieterNummer(const TAnbieterDaten& rec) {
-    return rec.Internet ? rec.Einwahlnummer.str() : rec.Netzvorwahl.str();
+    return rec.Internet ? rec.Angaben->Einwahlnummer.str() : rec.Netzvorwahl.str();
 }
 
 namespace {

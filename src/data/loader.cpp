@@ -150,9 +150,10 @@ bool FestnetzBlockLesen(const std::vector<std::string>& zeilen, std::size_t a,
         name = TelekomName;
     d.Name = name;
     d.Netzvorwahl = z(ZeileNetzvorwahl);
-    d.Hotline = z(ZeileHotline);
-    d.Homepage = z(ZeileHomepage);
-    d.Besonderheiten = z(ZeileBesonderheiten);
+    TAnbieterAngaben& angaben = d.Angaben.Aendern();
+    angaben.Hotline = z(ZeileHotline);
+    angaben.Homepage = z(ZeileHomepage);
+    angaben.Besonderheiten = z(ZeileBesonderheiten);
     d.Anmeldung = z(ZeileAnmeldung) != "0";
     d.Regional = z(ZeileRegional) != "0";
     d.Merker = z(ZeileMerker) == "1";
@@ -229,7 +230,7 @@ int TDatenbestand::AnbieterIndex(bool internet, const std::string& name) const {
     if (i < 0)
         return -1;
     const TAnbieterDaten& d = liste.Eintrag(i);
-    if (d.Name == name || d.Name + " (" + d.Namenszusatz + ")" == name)
+    if (d.Name == name || d.Name + " (" + d.Angaben->Namenszusatz + ")" == name)
         return i;
     return -1;
 }
@@ -289,16 +290,17 @@ TInternetAnbieter InternetAnbieterAusZeilen(const std::vector<std::string>& zeil
                             freistunden >= INT32_MIN && freistunden <= INT32_MAX;
         d.Nummer = nummer;
         d.Name = z(InternetZeileName);
-        d.Namenszusatz = z(InternetZeileNamenszusatz);
-        d.Einwahlnummer = z(InternetZeileEinwahlnummer);
         d.Anmeldung = z(InternetZeileAnmeldung) != "0";
-        d.Benutzername = z(InternetZeileBenutzername);
-        d.Kennwort = z(InternetZeileKennwort);
-        d.Grundgebuehr = z(InternetZeileGrundgebuehr);
-        d.Freistunden = static_cast<std::int32_t>(freistunden);
-        d.Homepage = z(InternetZeileHomepage);
-        d.Zusatzangabe = z(InternetZeileZusatzangabe);
-        d.Besonderheiten = z(InternetZeileBesonderheiten);
+        TAnbieterAngaben& angaben = d.Angaben.Aendern();
+        angaben.Namenszusatz = z(InternetZeileNamenszusatz);
+        angaben.Einwahlnummer = z(InternetZeileEinwahlnummer);
+        angaben.Benutzername = z(InternetZeileBenutzername);
+        angaben.Kennwort = z(InternetZeileKennwort);
+        angaben.Grundgebuehr = z(InternetZeileGrundgebuehr);
+        angaben.Freistunden = static_cast<std::int32_t>(freistunden);
+        angaben.Homepage = z(InternetZeileHomepage);
+        angaben.Zusatzangabe = z(InternetZeileZusatzangabe);
+        angaben.Besonderheiten = z(InternetZeileBesonderheiten);
         d.Zusatzmerker = z(InternetZeileZusatzmerker) == "1";
         TTarife tarif{z(InternetZeileTakt),
                       z(InternetZeileEntgelt),

@@ -1,6 +1,7 @@
 #include "data/model.hpp"
 
 #include <atomic>
+#include <cstddef>
 #include <type_traits>
 #include <utility>
 
@@ -8,6 +9,10 @@ namespace brisomat {
 
 static_assert(std::is_trivially_copyable_v<decltype(TAnbieterDaten::Name)>,
               "records copy their short texts as bytes");
+// A copy of every record of a thousand must stay in the second-level cache.
+static_assert(sizeof(TAnbieterDaten) <= 3 * 64, "a record is at most three cache lines");
+static_assert(offsetof(TAnbieterDaten, Netzvorwahl) + sizeof(TAnbieterDaten::Netzvorwahl) <= 64,
+              "what a loop over all providers reads lies in the first cache line");
 
 TTarifliste::TTarifliste(TTarifliste&& b) noexcept
     : Block(std::move(b.Block)), Anzahl(std::exchange(b.Anzahl, 0)),
@@ -73,20 +78,27 @@ void TTarifliste::resize(std::size_t anzahl, const TTarife& zeile) {
     Anzahl = anzahl;
 }
 
-TLangtext& TLangtext::operator=(std::string text) {
-    Text = text.empty() ? nullptr : std::make_shared<const std::string>(std::move(text));
-    return *this;
+const TAnbieterAngaben& TAngabenTeil::operator*() const {
+    static const TAnbieterAngaben leer;
+    return Angaben ? *Angaben : leer;
 }
 
-TLangtext::operator const std::string&() const {
-    static const std::string leer;
-    return Text ? *Text : leer;
+TAnbieterAngaben& TAngabenTeil::Aendern() {
+    if (!Angaben)
+        Angaben = std::make_shared<TAnbieterAngaben>();
+    else if (Angaben.use_count() > 1)
+        Angaben = std::make_shared<TAnbieterAngaben>(*Angaben);
+    else // the last other holder may just have let go: see its reads before writing
+        std::atomic_thread_fence(std::memory_order_acquire);
+    // Only this holder has the instance now, and it was made without const.
+    return const_cast<TAnbieterAngaben&>(*Angaben);
 }
 
 std::string AnzeigeName(const TAnbieterDaten& daten) {
-    if (daten.Namenszusatz.empty())
+    const auto& zusatz = daten.Angaben->Namenszusatz;
+    if (zusatz.empty())
         return daten.Name;
-    return daten.Name + " (" + daten.Namenszusatz + ")";
+    return daten.Name + " (" + zusatz + ")";
 }
 
 TAnbieter::TAnbieter(std::vector<TAnbieterDaten> daten, std::string datenstand)
@@ -109,7 +121,7 @@ int TInternetAnbieter::IndexOf(const std::string& name) const {
         return TAnbieter::IndexOf(name);
     for (int i = 0; i < Count(); ++i) {
         const auto& daten = Daten[static_cast<std::size_t>(i)];
-        if (daten.Name + " (" + daten.Namenszusatz + ")" == name)
+        if (daten.Name + " (" + daten.Angaben->Namenszusatz + ")" == name)
             return i;
     }
     return Count() - 1;

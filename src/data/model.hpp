@@ -153,19 +153,36 @@ private:
     const TTarifwerte* Werte = nullptr;
 };
 
-// A long text that copies of a record share; it is never changed in place, only replaced.
-class TLangtext {
+// What a record tells about its provider beyond what a loop over all providers reads:
+// shown by the short information, the provider lists and the settings, read one provider
+// at a time.
+struct TAnbieterAngaben {
+    TKurzText<100> Homepage;
+    TKurzText<100> Zusatzangabe;
+    std::string Besonderheiten;
+    // fixed network
+    TKurzText<20> Hotline;
+    // internet
+    TKurzText<50> Namenszusatz;
+    TKurzText<20> Einwahlnummer;
+    TKurzText<50> Benutzername;
+    TKurzText<50> Kennwort;
+    TKurzText<10> Grundgebuehr;
+    std::int32_t Freistunden = 0;
+};
+
+// A record's `TAnbieterAngaben`, shared by its copies until one of them changes them. Reading
+// never allocates: a holder that was never written reads one empty instance. `Aendern` first
+// gives this holder an instance of its own when it is shared, so a reference it returned is
+// invalidated by copying the record; read through `->` and `*`, which never copy.
+class TAngabenTeil {
 public:
-    TLangtext() = default;
-    TLangtext& operator=(std::string text);
-    operator const std::string&() const;
-    bool empty() const { return !Text; }
-    friend bool operator==(const TLangtext& a, std::string_view b) {
-        return std::string_view(static_cast<const std::string&>(a)) == b;
-    }
+    const TAnbieterAngaben& operator*() const;
+    const TAnbieterAngaben* operator->() const { return &**this; }
+    TAnbieterAngaben& Aendern();
 
 private:
-    std::shared_ptr<const std::string> Text; // null while empty
+    std::shared_ptr<const TAnbieterAngaben> Angaben; // null until first written
 };
 
 // Tariff lines of a fixed-network provider, by Tarifindex.
@@ -176,35 +193,27 @@ inline constexpr int TarifindexFern = 2;
 
 // One provider; a record holds either the fixed-network or the internet part (`Internet`).
 // What a loop over all providers reads of each record (the flags, the number, the tariff
-// lines and the prefix a cost looks at) lies in the record's first cache line.
+// lines and the prefix a cost looks at) lies in the record's first cache line, the
+// AuslandTakt a foreign cost compares in the second. What is read one provider at a time
+// lies in `Angaben`, which copies share, so that copying a record moves three cache lines.
 struct alignas(64) TAnbieterDaten {
     bool Aktiv = false;
     bool Internet = false;
-    std::int64_t Nummer = 0;
-    TTarifliste Tarife;
-    TKurzText<10> Netzvorwahl; // fixed network
-    TKurzText<50> Name;
     bool Anmeldung = false;
     bool Regional = false;
-    bool Zusatzmerker = false;
-    TKurzText<100> Homepage;
-    TKurzText<100> Zusatzangabe;
-    TLangtext Besonderheiten;
-    // Compiled with the lines (`Tarife.Tarifwerte()`); those numbers answer only while this
-    // text is the one they were read from.
-    std::string AuslandTakt;
+    bool Zusatzmerker = false; // internet
     // fixed network
-    TKurzText<20> Hotline;
     bool CallByCall = false;
     bool PreSelection = false;
     bool Merker = false;
-    // internet
-    TKurzText<50> Namenszusatz;
-    TKurzText<20> Einwahlnummer;
-    TKurzText<50> Benutzername;
-    TKurzText<50> Kennwort;
-    TKurzText<10> Grundgebuehr;
-    std::int32_t Freistunden = 0;
+    std::int64_t Nummer = 0;
+    TTarifliste Tarife;
+    TKurzText<10> Netzvorwahl; // fixed network
+    // Compiled with the lines (`Tarife.Tarifwerte()`); those numbers answer only while this
+    // text is the one they were read from.
+    std::string AuslandTakt;
+    TKurzText<50> Name;
+    TAngabenTeil Angaben;
 };
 
 // The Telekom's record in the data file and the name it is shown by, with its line type.

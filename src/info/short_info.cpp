@@ -42,31 +42,33 @@ void GrundgebuehrZeilen(const std::string& grundgebuehr, std::vector<std::string
 } // namespace
 
 std::vector<std::string> KurzinfoFestnetz(const TAnbieterDaten& d) {
-    std::vector<std::string> zeilen{d.Name, d.Homepage.str(), d.Netzvorwahl.str(), d.Hotline,
+    const TAnbieterAngaben& a = *d.Angaben;
+    std::vector<std::string> zeilen{d.Name, a.Homepage.str(), d.Netzvorwahl.str(), a.Hotline,
                                     AnmeldungText(d.Anmeldung)};
     if (d.CallByCall)
         zeilen.emplace_back("Call-by-Call");
     if (d.PreSelection)
         zeilen.emplace_back("Pre-Selection");
     zeilen.emplace_back();
-    zeilen.push_back(d.Besonderheiten);
+    zeilen.push_back(a.Besonderheiten);
     return zeilen;
 }
 
 std::vector<std::string> KurzinfoInternet(const TAnbieterDaten& d) {
+    const TAnbieterAngaben& a = *d.Angaben;
     std::vector<std::string> zeilen{d.Name,
-                                    d.Homepage.str(),
-                                    d.Einwahlnummer.str(),
+                                    a.Homepage.str(),
+                                    a.Einwahlnummer.str(),
                                     AnmeldungText(d.Anmeldung),
-                                    d.Benutzername.str(),
-                                    d.Kennwort.str(),
+                                    a.Benutzername.str(),
+                                    a.Kennwort.str(),
                                     {}};
     zeilen.push_back(EinwahlText(d.Tarife.empty() ? std::string() : d.Tarife.front().Entgelt));
-    GrundgebuehrZeilen(d.Grundgebuehr, zeilen);
-    if (d.Freistunden != 0)
-        zeilen.push_back("Es sind " + std::to_string(d.Freistunden) + " Freistunden enthalten.");
-    if (!d.Besonderheiten.empty())
-        zeilen.push_back(d.Besonderheiten);
+    GrundgebuehrZeilen(a.Grundgebuehr, zeilen);
+    if (a.Freistunden != 0)
+        zeilen.push_back("Es sind " + std::to_string(a.Freistunden) + " Freistunden enthalten.");
+    if (!a.Besonderheiten.empty())
+        zeilen.push_back(a.Besonderheiten);
     return zeilen;
 }
 

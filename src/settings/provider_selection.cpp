@@ -98,7 +98,7 @@ bool BestehtMinutentaktTest(const TAnbieterDaten& anbieter) {
 }
 
 bool BestehtGrundgebuehrTest(const TAnbieterDaten& anbieter) {
-    return anbieter.Grundgebuehr == "0";
+    return anbieter.Angaben->Grundgebuehr == "0";
 }
 
 void FestnetzRegel(TFestnetzListen& listen, const TAnbieter& festnetz, int regel,

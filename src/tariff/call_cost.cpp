@@ -97,7 +97,7 @@ inline double Blockkosten(int sekunden, double f, double n, int block, double pr
 inline double Blockkosten(int sekunden, int f, int raster, double preis) {
     const int s = raster != 0 ? AufTakt(sekunden, raster) : sekunden;
     const int mindestens = f != 1 ? f : std::numeric_limits<int>::min();
-    return static_cast<double>(s != 0 ? std::max(s, mindestens) : 0) / 60 * preis;
+    return Minuten(s != 0 ? std::max(s, mindestens) : 0) * preis;
 }
 
 // The block length is read only when N is not 1.
@@ -113,7 +113,7 @@ double ErsterBlock(int f, double preis) {
     // rounding up to the grid, F beyond half the integer range is no call.
     if (f > 1 && f > std::numeric_limits<int>::max() - f) [[unlikely]]
         SekundenMelden(f);
-    return static_cast<double>(f) / 60 * preis;
+    return Minuten(f) * preis;
 }
 
 // Which band string prices an hour: working days, else the Sunday table when the Sunday

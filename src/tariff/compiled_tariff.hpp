@@ -25,6 +25,21 @@ namespace brisomat {
 inline constexpr int StundenProTag = 24;
 inline constexpr int SekundenProStunde = 3600;
 
+// Whole seconds as minutes, s / 60: read from a table for the seconds of up to an hour, which
+// holds the very quotients the division gives, so that a stretch's cost does not wait for a
+// division.
+inline double Minuten(int sekunden) {
+    static constexpr auto Tabelle = [] {
+        std::array<double, SekundenProStunde + 1> minuten{};
+        for (int s = 0; s <= SekundenProStunde; ++s)
+            minuten[static_cast<std::size_t>(s)] = static_cast<double>(s) / 60;
+        return minuten;
+    }();
+    if (static_cast<unsigned>(sekunden) <= static_cast<unsigned>(SekundenProStunde))
+        return Tabelle[static_cast<std::size_t>(sekunden)];
+    return static_cast<double>(sekunden) / 60;
+}
+
 // Why a text gave no number: it is read again by the reader that failed, which raises its
 // own message, so compiled and text-reading costs fail alike.
 struct TLesefehler {

@@ -37,7 +37,7 @@ TEST(Festnetz, FieldsOfABlock) {
     EXPECT_EQ(d.Nummer, 7);
     EXPECT_EQ(d.Name, "Deutsche Telekom (ISDN)");
     EXPECT_EQ(d.Netzvorwahl, "01011");
-    EXPECT_EQ(d.Besonderheiten, "Notiz");
+    EXPECT_EQ(d.Angaben->Besonderheiten, "Notiz");
     EXPECT_TRUE(d.Anmeldung);
     EXPECT_TRUE(d.Regional);
     EXPECT_TRUE(d.Merker);
@@ -167,11 +167,11 @@ TEST(Internet, RecordsWithAndWithoutSundayLine) {
     const TAnbieterDaten& d = liste.Eintrag(0);
     EXPECT_TRUE(d.Internet);
     EXPECT_EQ(d.Nummer, 1);
-    EXPECT_EQ(d.Namenszusatz, "Tag");
-    EXPECT_EQ(d.Einwahlnummer, "019300000");
-    EXPECT_EQ(d.Benutzername, "user");
-    EXPECT_EQ(d.Kennwort, "pass");
-    EXPECT_EQ(d.Homepage, "www.example.net");
+    EXPECT_EQ(d.Angaben->Namenszusatz, "Tag");
+    EXPECT_EQ(d.Angaben->Einwahlnummer, "019300000");
+    EXPECT_EQ(d.Angaben->Benutzername, "user");
+    EXPECT_EQ(d.Angaben->Kennwort, "pass");
+    EXPECT_EQ(d.Angaben->Homepage, "www.example.net");
     ASSERT_EQ(d.Tarife.size(), 1u);
     EXPECT_EQ(d.Tarife[0],
               (TTarife{"60#1", "0", "1#0024#0.01#", "1#0024#0.008#", "01#0024#0.005#"}));

@@ -13,7 +13,7 @@ namespace {
 TAnbieterDaten Anbieter(const std::string& name, const std::string& zusatz = {}) {
     TAnbieterDaten d;
     d.Name = name;
-    d.Namenszusatz = zusatz;
+    d.Angaben.Aendern().Namenszusatz = zusatz;
     return d;
 }
 
@@ -21,10 +21,10 @@ TEST(Kurztext, IsCutToCapacityWhenStored) {
     TAnbieterDaten d;
     d.Name = std::string(60, 'x');
     d.Netzvorwahl = "0101234567890";
-    d.Besonderheiten = std::string(300, 'y');
+    d.Angaben.Aendern().Besonderheiten = std::string(300, 'y');
     EXPECT_EQ(d.Name.size(), 50u);
     EXPECT_EQ(d.Netzvorwahl, "0101234567");
-    EXPECT_EQ(static_cast<const std::string&>(d.Besonderheiten).size(), 300u);
+    EXPECT_EQ(d.Angaben->Besonderheiten.size(), 300u);
 }
 
 // Windows-1252 bytes from 0x80 up are cut like any other byte.
@@ -87,7 +87,7 @@ const std::pair<const char*, std::function<void(TAnbieterDaten&)>> Aenderungen[]
      [](TAnbieterDaten& d) {
          d.Tarife = {TTarife{"1#1", "", "", "", ""}};
      }},
-    {"Besonderheiten", [](TAnbieterDaten& d) { d.Besonderheiten = "anders"; }},
+    {"Angaben", [](TAnbieterDaten& d) { d.Angaben.Aendern().Besonderheiten = "anders"; }},
     {"AuslandTakt", [](TAnbieterDaten& d) { d.AuslandTakt = "1#1"; }},
 };
 
@@ -96,7 +96,7 @@ TAnbieterDaten Muster() {
     d.Netzvorwahl = "01012";
     d.Tarife = {TTarife{"60#1", "0.05", "01#0008#0.02#0818#0.05#1824#0.03#", "01#0024#0.02#", ""},
                 TTarife{"60#60", "", "01#0024#0.04#", "01#0024#0.03#", ""}};
-    d.Besonderheiten = std::string(300, 'y');
+    d.Angaben.Aendern().Besonderheiten = std::string(300, 'y');
     d.AuslandTakt = "60#60";
     return d;
 }
@@ -104,7 +104,7 @@ TAnbieterDaten Muster() {
 // Every text a record carries, in one string to compare.
 std::string Abbild(const TAnbieterDaten& d) {
     std::string a = d.Name + "|" + d.Netzvorwahl + "|" + d.AuslandTakt + "|" +
-                    static_cast<const std::string&>(d.Besonderheiten);
+                    d.Angaben->Namenszusatz + "|" + d.Angaben->Besonderheiten;
     for (const TTarife& t : d.Tarife)
         a +=
             "|" + t.Takt + "," + t.Entgelt + "," + t.Werktag + "," + t.Wochenende + "," + t.Sonntag;
@@ -130,16 +130,39 @@ TEST(Anbieterkopie, AChangeShowsOnlyInTheRecordChanged) {
     }
 }
 
-// A copy shares the lines and notes instead of copying them, as long as it only reads.
-TEST(Anbieterkopie, SharesTheLinesAndNotes) {
+// A copy shares the lines and the details instead of copying them, as long as it only reads.
+TEST(Anbieterkopie, SharesTheLinesAndDetails) {
     const TFestnetzAnbieter liste({Muster()});
     const TAnbieterDaten kopie = liste.GetDaten(0);
     const TAnbieterDaten zweite = kopie;
     EXPECT_EQ(&kopie.Tarife[1], &liste.Eintrag(0).Tarife[1]);
     EXPECT_EQ(&kopie.Tarife.at(1), &zweite.Tarife.at(1));
     EXPECT_EQ(&*kopie.Tarife.begin(), &*liste.Eintrag(0).Tarife.begin());
-    EXPECT_EQ(&static_cast<const std::string&>(zweite.Besonderheiten),
-              &static_cast<const std::string&>(liste.Eintrag(0).Besonderheiten));
+    EXPECT_EQ(&*zweite.Angaben, &*liste.Eintrag(0).Angaben);
+}
+
+// Reading the details of a record that never had any is reading one empty instance, which
+// no record holds; moving a record moves its details and leaves the other empty.
+TEST(Anbieterkopie, DetailsReadEmptyUntilWrittenAndMoveWithTheRecord) {
+    TAnbieterDaten leer, auchLeer;
+    EXPECT_EQ(&*leer.Angaben, &*auchLeer.Angaben);
+    EXPECT_TRUE(leer.Angaben->Homepage.empty());
+    EXPECT_TRUE(leer.Angaben->Besonderheiten.empty());
+    EXPECT_EQ(leer.Angaben->Freistunden, 0);
+
+    leer.Angaben.Aendern().Homepage = "www.example.net";
+    const TAnbieterAngaben* eigene = &*leer.Angaben;
+    EXPECT_NE(eigene, &*auchLeer.Angaben);
+    EXPECT_TRUE(auchLeer.Angaben->Homepage.empty());
+    // Held once, the details are changed in place.
+    EXPECT_EQ(&leer.Angaben.Aendern(), eigene);
+
+    TAnbieterDaten ziel = std::move(leer);
+    EXPECT_EQ(&*ziel.Angaben, eigene);
+    EXPECT_EQ(ziel.Angaben->Homepage, "www.example.net");
+    EXPECT_EQ(&*leer.Angaben, &*auchLeer.Angaben);
+    auchLeer = std::move(ziel);
+    EXPECT_EQ(&*auchLeer.Angaben, eigene);
 }
 
 TEST(Tarifliste, BehavesLikeTheVectorItStandsFor) {
@@ -170,18 +193,6 @@ TEST(Tarifliste, BehavesLikeTheVectorItStandsFor) {
     gleich = std::move(ziel);
     EXPECT_EQ(gleich.size(), 3u);
     EXPECT_TRUE(ziel.empty());
-}
-
-TEST(Langtext, ReadsAsTheTextAssigned) {
-    TLangtext text;
-    EXPECT_TRUE(text.empty());
-    EXPECT_EQ(static_cast<const std::string&>(text), "");
-    text = "Nur ISDN";
-    EXPECT_FALSE(text.empty());
-    EXPECT_TRUE(text == "Nur ISDN");
-    EXPECT_FALSE(text == "Nur");
-    text = std::string();
-    EXPECT_TRUE(text.empty());
 }
 
 TEST(Anbieterliste, IndexOfFirstMatchElseLastIndex) {

@@ -13,13 +13,14 @@ using TZeilen = std::vector<std::string>;
 TAnbieterDaten Festnetz(bool callByCall, bool preSelection) {
     TAnbieterDaten d;
     d.Name = "Alpha";
-    d.Homepage = "www.alpha.example";
     d.Netzvorwahl = "01011";
-    d.Hotline = "0800 1";
     d.Anmeldung = true;
     d.CallByCall = callByCall;
     d.PreSelection = preSelection;
-    d.Besonderheiten = "Nur ISDN";
+    TAnbieterAngaben& a = d.Angaben.Aendern();
+    a.Homepage = "www.alpha.example";
+    a.Hotline = "0800 1";
+    a.Besonderheiten = "Nur ISDN";
     return d;
 }
 
@@ -46,7 +47,7 @@ TEST(KurzinfoFestnetz, ServiceLinesOnlyWhenSetAndNotesMoveUp) {
 TEST(KurzinfoFestnetz, EmptyNotesStillTakeTheirLine) {
     TAnbieterDaten d = Festnetz(false, false);
     d.Anmeldung = false;
-    d.Besonderheiten = "";
+    d.Angaben.Aendern().Besonderheiten = "";
     const TZeilen zeilen = Kurzinfo(d);
     ASSERT_EQ(zeilen.size(), 7u);
     EXPECT_EQ(zeilen[4], "ist nicht erforderlich!");
@@ -58,14 +59,15 @@ TAnbieterDaten Internet(const std::string& entgelt, const std::string& grundgebu
     TAnbieterDaten d;
     d.Internet = true;
     d.Name = "Netz";
-    d.Homepage = "http://netz.example/";
-    d.Einwahlnummer = "019300000";
-    d.Benutzername = "netz";
-    d.Kennwort = "netz";
     d.Tarife = {TTarife{"60#60", entgelt, "01#0024#0.01#", "01#0024#0.01#", ""}};
-    d.Grundgebuehr = grundgebuehr;
-    d.Freistunden = freistunden;
-    d.Besonderheiten = besonderheiten;
+    TAnbieterAngaben& a = d.Angaben.Aendern();
+    a.Homepage = "http://netz.example/";
+    a.Einwahlnummer = "019300000";
+    a.Benutzername = "netz";
+    a.Kennwort = "netz";
+    a.Grundgebuehr = grundgebuehr;
+    a.Freistunden = freistunden;
+    a.Besonderheiten = besonderheiten;
     return d;
 }
 

@@ -31,7 +31,7 @@ TAnbieterDaten Internet(const std::string& name, const std::string& zusatz,
     d.Internet = true;
     d.Aktiv = true;
     d.Name = name;
-    d.Namenszusatz = zusatz;
+    d.Angaben.Aendern().Namenszusatz = zusatz;
     d.Tarife = {TTarife{"1#1", "", werktag, "00#0024#0.02#", sonntag}};
     return d;
 }

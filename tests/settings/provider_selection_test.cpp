@@ -55,7 +55,7 @@ TEST(ListenTest, EachProviderInItsListsSortedWithItsSelection) {
 TEST(ListenTest, InternetEntryWithNameSuffix) {
     TAnbieterDaten a, b;
     a.Name = "Netz";
-    a.Namenszusatz = "Tag";
+    a.Angaben.Aendern().Namenszusatz = "Tag";
     a.Aktiv = true;
     b.Name = "Netz";
     const TAuswahlListe l = InternetListe(TInternetAnbieter({a, b}));
@@ -118,7 +118,7 @@ TEST(AnbieterTestsTest, NoBaseFeeOnlyForExactlyZero) {
         {"0", true}, {"0#10", false}, {"00", false}, {"", false}, {"5", false}};
     for (const auto& [gebuehr, erwartet] : faelle) {
         TAnbieterDaten a;
-        a.Grundgebuehr = gebuehr;
+        a.Angaben.Aendern().Grundgebuehr = gebuehr;
         EXPECT_EQ(BestehtGrundgebuehrTest(a), erwartet) << gebuehr;
     }
 }
@@ -183,12 +183,12 @@ TEST_F(FestnetzRegelTest, RulesAndFilters) {
 TEST(InternetRegelTest, Rules) {
     TAnbieterDaten frei, anmeldung, grundgebuehr;
     frei.Name = "Frei";
-    frei.Grundgebuehr = "0";
+    frei.Angaben.Aendern().Grundgebuehr = "0";
     anmeldung.Name = "Anmeldung";
     anmeldung.Anmeldung = true;
-    anmeldung.Grundgebuehr = "0";
+    anmeldung.Angaben.Aendern().Grundgebuehr = "0";
     grundgebuehr.Name = "Gebuehr";
-    grundgebuehr.Grundgebuehr = "0#10";
+    grundgebuehr.Angaben.Aendern().Grundgebuehr = "0#10";
     grundgebuehr.Aktiv = true;
     const TInternetAnbieter internet({frei, anmeldung, grundgebuehr});
     const std::pair<int, const char*> faelle[] = {

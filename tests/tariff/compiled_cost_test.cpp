@@ -17,9 +17,11 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <utility>
+#include <vector>
 
 namespace brisomat {
 namespace {
@@ -350,6 +352,20 @@ TEST(CompiledCost, TimeTextsOfEveryFormAsTheTextReader) {
         EXPECT_EQ(Ausfuehren([&] { return KostenInland(zeit, par, rec, Freitag); }),
                   Ausfuehren([&] { return textlesend::KostenInland(zeit, par, rec, Freitag); }))
             << "'" << zeit << "'";
+}
+
+// The table of minutes holds the quotient the division gives for every second of an hour;
+// seconds beyond it are divided.
+TEST(CompiledCost, MinutesAreTheQuotientsOfTheDivision) {
+    volatile double sechzig = 60; // divided at run time, as the text reader does
+    std::vector<int> sekunden{std::numeric_limits<int>::min(), -3600, -1, 3601, 7200,
+                              std::numeric_limits<int>::max()};
+    for (int s = 0; s <= SekundenProStunde; ++s)
+        sekunden.push_back(s);
+    for (const int s : sekunden)
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(Minuten(s)),
+                  std::bit_cast<std::uint64_t>(static_cast<double>(s) / sechzig))
+            << s << " seconds";
 }
 
 TEST(CompiledCost, BandReaderAnswersEveryHourAsTheTextReader) {

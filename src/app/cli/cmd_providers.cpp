@@ -26,7 +26,8 @@ int BefehlProviders(TKontext& kontext, TArgumente& argumente) {
         const TAnbieter& liste = daten.Liste(internet);
         for (int i = 0; i < liste.Count(); ++i) {
             const TAnbieterDaten& d = liste.Eintrag(i);
-            const std::string spalte3 = internet ? d.Einwahlnummer.str() : d.Netzvorwahl.str();
+            const std::string spalte3 =
+                internet ? d.Angaben->Einwahlnummer.str() : d.Netzvorwahl.str();
             Ausgeben(aus, std::to_string(i) + "\t" + (internet ? AnzeigeName(d) : d.Name.str()) +
                               "\t" + spalte3 + "\n");
         }

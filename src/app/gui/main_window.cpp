@@ -716,7 +716,7 @@ void TForm1::pmiAlleAnbieterClick() {
 
 void TForm1::pmiHomepageClick(bool internet, int anbieter) {
     HomepageOeffnen(*Umgebung.Dialoge, this,
-                    Datenbestand.Liste(internet).Eintrag(anbieter).Homepage);
+                    Datenbestand.Liste(internet).Eintrag(anbieter).Angaben->Homepage);
 }
 
 // Nothing to evaluate without provider data.

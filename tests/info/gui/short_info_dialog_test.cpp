@@ -221,7 +221,7 @@ private slots:
         TAnbieterDaten netz;
         netz.Internet = true;
         netz.Name = "Netz";
-        netz.Grundgebuehr = "20";
+        netz.Angaben.Aendern().Grundgebuehr = "20";
         netz.Tarife = {TTarife{"60#60", "0", "01#0024#0.01#", "01#0024#0.01#", ""}};
         const TInternetAnbieter internet({netz});
         bool abgelehnt = false;

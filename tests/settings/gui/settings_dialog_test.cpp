@@ -34,8 +34,9 @@ TAnbieterDaten Internet(const char* name, const char* zusatz, const char* grundg
     TAnbieterDaten a;
     a.Internet = true;
     a.Name = name;
-    a.Namenszusatz = zusatz;
-    a.Grundgebuehr = grundgebuehr;
+    TAnbieterAngaben& angaben = a.Angaben.Aendern();
+    angaben.Namenszusatz = zusatz;
+    angaben.Grundgebuehr = grundgebuehr;
     a.Aktiv = aktiv;
     return a;
 }
