@@ -61,32 +61,30 @@ std::string_view Teil(std::string_view text, std::size_t anfang, std::size_t anz
     return anfang >= text.size() ? std::string_view() : text.substr(anfang, anzahl);
 }
 
-// Walks the bands for an hour without raising: the band that answers it.
-const TBandstufe& Antwort(const TBand& band, int stunde) {
-    for (const TBandstufe& stufe : band.Stufen)
-        if (!stufe.Ende.Gelesen() || stunde < stufe.Ende.Wert)
-            return stufe;
-    return band.Stufen.back(); // not reached: the last band's end hour fails
-}
-
 bool GleicheAntwort(const TZahl& a, const TZahl& b) {
     return a.Gelesen() && b.Gelesen() &&
            std::bit_cast<std::uint64_t>(a.Wert) == std::bit_cast<std::uint64_t>(b.Wert);
 }
 
-// The hour table: each hour's number, or the bit that sends it to the walk.
+// The hour table: each hour's number, or the bit that sends it to the walk. The band that
+// answers an hour is the first whose end hour fails or lies beyond it; for a later hour it
+// is that band or a later one, so one pass over hours and bands finds them all.
 void StundenFuellen(TBand& band) {
-    TZahl vorige;
+    const TZahl* vorige = nullptr;
+    std::size_t s = 0;
     for (int h = 0; h < StundenProTag; ++h) {
-        const TBandstufe& stufe = Antwort(band, h);
+        while (s + 1 < band.Stufen.size() && band.Stufen[s].Ende.Gelesen() &&
+               !(h < band.Stufen[s].Ende.Wert))
+            ++s;
+        const TBandstufe& stufe = band.Stufen[s];
         const TZahl& zahl = stufe.Ende.Gelesen() ? stufe.Wert : stufe.Ende;
         if (zahl.Gelesen())
             band.Stunden[static_cast<std::size_t>(h)] = zahl.Wert;
         else
             band.Fehlerstunden |= 1U << h;
-        if (h > 0 && !GleicheAntwort(zahl, vorige))
+        if (vorige && !GleicheAntwort(zahl, *vorige))
             band.Wechsel |= 1U << h;
-        vorige = zahl;
+        vorige = &zahl;
     }
 }
 
@@ -257,6 +255,10 @@ TStundenband BandVerdichten(const TBand& band, TZeilenzahlen& zeile, std::size_t
 
 TBand BandLesen(const std::string& band) {
     TBand ergebnis;
+    // A band takes two separators, and the failing end hour closes the list: one
+    // allocation for the usual string.
+    ergebnis.Stufen.reserve(
+        static_cast<std::size_t>(std::count(band.begin(), band.end(), Feldtrenner)) / 2 + 1);
     BandEinlesen(band, ergebnis);
     return ergebnis;
 }

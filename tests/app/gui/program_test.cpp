@@ -1,6 +1,7 @@
 // The program as a whole: its window icon, and the real program file ended by a signal,
 // which must close the window the normal way so that the settings are saved.
 #include "app/gui/main_window.hpp"
+#include "app/gui/program_icon.hpp"
 #include "build_paths.hpp"
 #include "data/files.hpp"
 #include "fixtures/data_fixture.hpp"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -83,6 +85,46 @@ private slots:
         QCOMPARE(klein.size(), QSize(16, 16));
         QVERIFY(klein.pixelColor(8, 8).alpha() > 0); // drawn, not blank
         fenster.close();
+    }
+
+    // The icon decodes its pictures as they are asked for; every size, mode and pixel
+    // ratio still gets the pixmap an icon of all its pictures gives.
+    void programIconAnswersAsAnIconOfAllItsPictures() {
+        QIcon alle;
+        for (const int groesse : {16, 32, 48, 256})
+            alle.addFile(QStringLiteral(":/icons/brisomat-%1.png").arg(groesse),
+                         QSize(groesse, groesse));
+        for (const int groesse : {8, 16, 24, 32, 40, 48, 64, 256, 300})
+            for (const QIcon::Mode modus : {QIcon::Normal, QIcon::Disabled, QIcon::Selected})
+                for (const qreal dichte : {1.0, 2.0}) {
+                    const QString fall = QStringLiteral("size %1, mode %2, ratio %3")
+                                             .arg(groesse)
+                                             .arg(int(modus))
+                                             .arg(dichte);
+                    // A fresh icon each time: only the picture this size needs is decoded.
+                    const QIcon symbol = ProgrammSymbol();
+                    const QSize g(groesse, groesse);
+                    QCOMPARE(symbol.actualSize(g, modus), alle.actualSize(g, modus));
+                    const QPixmap bild = symbol.pixmap(g, dichte, modus);
+                    QVERIFY2(!bild.isNull(), qPrintable(fall));
+                    QVERIFY2(bild.devicePixelRatio() ==
+                                 alle.pixmap(g, dichte, modus).devicePixelRatio(),
+                             qPrintable(fall));
+                    QVERIFY2(bild.toImage() == alle.pixmap(g, dichte, modus).toImage(),
+                             qPrintable(fall));
+                    const auto gemalt = [&](const QIcon& icon) {
+                        QImage flaeche(g * dichte, QImage::Format_ARGB32_Premultiplied);
+                        flaeche.setDevicePixelRatio(dichte);
+                        flaeche.fill(Qt::transparent);
+                        QPainter maler(&flaeche);
+                        icon.paint(&maler, QRect(QPoint(0, 0), g), Qt::AlignCenter, modus);
+                        return flaeche;
+                    };
+                    QVERIFY2(gemalt(symbol) == gemalt(alle), qPrintable(fall));
+                }
+        QCOMPARE(ProgrammSymbol().availableSizes(), alle.availableSizes());
+        QCOMPARE(ProgrammSymbol().availableSizes(QIcon::Disabled),
+                 alle.availableSizes(QIcon::Disabled));
     }
 
     void signalClosesTheWindowAndSaves_data() {
