@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <memory>
 #include <type_traits>
 #include <utility>
 
@@ -13,6 +14,24 @@ static_assert(std::is_trivially_copyable_v<decltype(TAnbieterDaten::Name)>,
 static_assert(sizeof(TAnbieterDaten) <= 3 * 64, "a record is at most three cache lines");
 static_assert(offsetof(TAnbieterDaten, Netzvorwahl) + sizeof(TAnbieterDaten::Netzvorwahl) <= 64,
               "what a loop over all providers reads lies in the first cache line");
+
+namespace {
+
+// What copies of a record share, made this holder's own before it is written: a new instance
+// when there is none, a copy (`kopieren`) when other holders share it.
+template <class T, class Kopieren>
+T& Eigenes(std::shared_ptr<const T>& geteilt, Kopieren kopieren) {
+    if (!geteilt)
+        geteilt = std::make_shared<T>();
+    else if (geteilt.use_count() > 1)
+        geteilt = std::make_shared<T>(kopieren(*geteilt));
+    else // the last other holder may just have let go: see its reads before writing
+        std::atomic_thread_fence(std::memory_order_acquire);
+    // Only this holder has the instance now, and it was made without const.
+    return const_cast<T&>(*geteilt);
+}
+
+} // namespace
 
 TTarifliste::TTarifliste(TTarifliste&& b) noexcept
     : Block(std::move(b.Block)), Anzahl(std::exchange(b.Anzahl, 0)),
@@ -31,14 +50,8 @@ const std::vector<TTarife>& TTarifliste::Lesen() const {
 }
 
 TTarifliste::TBlock& TTarifliste::EigenerBlock() {
-    if (!Block)
-        Block = std::make_shared<TBlock>();
-    else if (Block.use_count() > 1)
-        Block = std::make_shared<TBlock>(TBlock{Block->Zeilen, nullptr});
-    else // the last other holder may just have let go: see its reads before writing
-        std::atomic_thread_fence(std::memory_order_acquire);
-    // Only this record holds the block now, and it was made without const.
-    return const_cast<TBlock&>(*Block);
+    // A copy of shared lines carries no numbers: whoever asks for its own block changes them.
+    return Eigenes(Block, [](const TBlock& b) { return TBlock{b.Zeilen, nullptr}; });
 }
 
 std::vector<TTarife>& TTarifliste::Eigene() {
@@ -84,14 +97,7 @@ const TAnbieterAngaben& TAngabenTeil::operator*() const {
 }
 
 TAnbieterAngaben& TAngabenTeil::Aendern() {
-    if (!Angaben)
-        Angaben = std::make_shared<TAnbieterAngaben>();
-    else if (Angaben.use_count() > 1)
-        Angaben = std::make_shared<TAnbieterAngaben>(*Angaben);
-    else // the last other holder may just have let go: see its reads before writing
-        std::atomic_thread_fence(std::memory_order_acquire);
-    // Only this holder has the instance now, and it was made without const.
-    return const_cast<TAnbieterAngaben&>(*Angaben);
+    return Eigenes(Angaben, [](const TAnbieterAngaben& a) { return a; });
 }
 
 std::string AnzeigeName(const TAnbieterDaten& daten) {

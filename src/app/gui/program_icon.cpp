@@ -33,7 +33,8 @@ public:
     }
     // Known from the sizes alone: the answering picture, scaled down to fit.
     QSize actualSize(const QSize& groesse, QIcon::Mode, QIcon::State) override {
-        QSize bild(Symbolgroessen[Antwort(groesse)], Symbolgroessen[Antwort(groesse)]);
+        const int seite = Symbolgroessen[Antwort(groesse)];
+        QSize bild(seite, seite);
         if (bild.width() > groesse.width() || bild.height() > groesse.height())
             bild.scale(groesse, Qt::KeepAspectRatio);
         return bild;
