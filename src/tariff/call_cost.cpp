@@ -117,11 +117,9 @@ double ErsterBlock(int f, double preis) {
 }
 
 // Which band string prices an hour: working days, else the Sunday table when the Sunday
-// flag is set and the line has one, else the weekend table.
+// flag is set and the line has one, else the weekend table. Every price is an answer: a
+// band that fails raises its error.
 struct TTagesTabelle {
-    // Every price is an answer: a band that fails raises its error.
-    static constexpr bool Vorlaeufig = false;
-
     const TBand* WerktagBand;
     const TBand* SonstBand; // the Sunday or the weekend table, by the Sunday flag
     const TBand* Band;      // the table of the call's current day
@@ -136,10 +134,8 @@ struct TTagesTabelle {
 };
 
 // The same rule on a compiled line without gaps, where every hour of the day has its
-// price; a call from an hour outside the day is `AusDenTexten`.
+// price.
 struct TZeilenTabelle {
-    static constexpr bool Vorlaeufig = true;
-
     const TZeilenzahlen* Zeile;
     const TStundenband* SonstBand;
     const TStundenband* Band;
@@ -215,6 +211,7 @@ struct TGanzTakt {
     int N = 0;
     const TZeilenkern* Kern = nullptr; // the line's numbers, when all of them were read
 
+    double Erster(double preis) const { return ErsterBlock(F, preis); }
     double Strecke(int sekunden, double preis) const;
 };
 
@@ -225,6 +222,11 @@ struct TSekundenTakt {
     int N;
     int Raster;
 
+    // F is 1 to 3,600 seconds on such a line: within the table, and far from the integer
+    // range's end.
+    double Erster(double preis) const {
+        return MinutenInDerStunde[static_cast<std::size_t>(F)] * preis;
+    }
     double Strecke(int sekunden, double preis) const {
         return Blockkosten(sekunden, F, Raster, preis);
     }
@@ -284,27 +286,23 @@ template <class Tabelle> int NaechsteStunde(int stunde, Tabelle& tabelle, const 
     return TaktKosten(sekunden, t, preis);
 }
 
-// Charges a call from its time text onwards, adding to the running cost. The first block
-// goes alone when F ≠ N. Then the stretches end where the hours end, on the N grid; every
-// later hour is charged as two stretches, 3600 − T and T seconds, each rounded to N and to
-// the first block on its own.
-// On a compiled line a time text other than the plain form gives `AusDenTexten`, and so
-// does a stretch of a time-unit code without unit length; nothing after that stretch can
-// raise an error.
-template <class Tabelle, class Takt>
-double Abrechnen(double kosten, const std::string& zeit, int dauer, const Takt& takt,
+// Charges a call from hour `stunde` onwards, adding to the running cost; `bisStundenende`
+// gives the seconds from its start to the end of that hour and is asked once the first
+// block is charged. The first block goes alone when F ≠ N. Then the stretches end where
+// the hours end, on the N grid; every later hour is charged as two stretches, 3600 − T and
+// T seconds, each rounded to N and to the first block on its own.
+// On a compiled line a stretch of a time-unit code without unit length gives
+// `AusDenTexten`; nothing after that stretch can raise an error.
+template <class Tabelle, class Takt, class Rest>
+double Abrechnen(double kosten, int stunde, const Rest& bisStundenende, int dauer, const Takt& takt,
                  Tabelle& tabelle, const TWochentag& heute) {
-    const TUhrzeit uhrzeit = UhrzeitLesen(zeit);
-    if (Tabelle::Vorlaeufig && (!uhrzeit.Einfach || uhrzeit.Stunde >= StundenProTag))
-        return AusDenTexten;
-    int stunde = uhrzeit.Einfach ? uhrzeit.Stunde : StundeAusZeit(zeit);
     std::int64_t ohneErstenBlock = dauer;
     if (takt.F != takt.N) {
-        kosten += ErsterBlock(takt.F, tabelle.Preis(stunde));
+        kosten += takt.Erster(tabelle.Preis(stunde));
         ohneErstenBlock = std::max<std::int64_t>(dauer, takt.F) - takt.F;
     }
     int rest = AufTakt(ohneErstenBlock, takt.N);
-    int strecke = AufTakt(uhrzeit.Einfach ? uhrzeit.Rest : RestSekunden(zeit), takt.N);
+    int strecke = AufTakt(bisStundenende(), takt.N);
     while (rest > 0) {
         if (rest < strecke)
             strecke = rest;
@@ -318,6 +316,17 @@ double Abrechnen(double kosten, const std::string& zeit, int dauer, const Takt& 
         rest -= zweite;
     }
     return kosten;
+}
+
+// The same from a time text; a text other than the plain form is read as StundeAusZeit
+// and RestSekunden read it, which raise their errors when the call reaches them.
+template <class Tabelle, class Takt>
+double Abrechnen(double kosten, const std::string& zeit, int dauer, const Takt& takt,
+                 Tabelle& tabelle, const TWochentag& heute) {
+    const TUhrzeit uhrzeit = UhrzeitLesen(zeit);
+    const int stunde = uhrzeit.Einfach ? uhrzeit.Stunde : StundeAusZeit(zeit);
+    const auto bisStundenende = [&] { return uhrzeit.Einfach ? uhrzeit.Rest : RestSekunden(zeit); };
+    return Abrechnen(kosten, stunde, bisStundenende, dauer, takt, tabelle, heute);
 }
 
 // The line of the zone default for the provider: block z of the stream's first lines, one
@@ -413,27 +422,18 @@ TTagesTabelle InlandTabelle(const TZeilenwerte& zeile, const TParameter& par,
             par.Tag == TagWerktag, par.Tag == TagSonntag && heute() == WochentagSonntag};
 }
 
-// A domestic call on a compiled line without gaps. Today's weekday is its own: a call that
-// the texts must answer reads the clock again, for that answer alone.
-double InlandKompiliert(const std::string& zeit, const TParameter& par, const TAnbieterDaten& rec,
-                        const TZeilenzahlen& zeile, const IUhr& uhr) {
+// A domestic call on a compiled line without gaps, from a time text in its plain form
+// within the day. Today's weekday is its own: a call that the texts must answer reads the
+// clock again, for that answer alone.
+template <class Takt>
+double InlandKompiliert(const TUhrzeit& uhrzeit, const TParameter& par, const TZeilenzahlen& zeile,
+                        const Takt& takt, const IUhr& uhr) {
     const TWochentag heute(uhr);
-    const TZeilenkern& kern = zeile.Kern;
-    const bool zeittakt = IstZeittakt(rec.Netzvorwahl.view());
-    if (!zeittakt && !kern.Gelesen(ZahlNGanz))
-        return AusDenTexten;
-    const int n = zeittakt ? 0 : kern.NGanz;
     TZeilenTabelle tabelle(zeile, par.Tag == TagWerktag,
                            par.Tag == TagSonntag && heute() == WochentagSonntag);
-    const double entgelt = kern.EntgeltInland[par.Tag == TagWerktag ? 0 : 1];
-    if (kern.Sekundentakt()) {
-        // Stretches that lie on the grid need no rounding to it.
-        const bool imRaster = kern.Strecken == TStreckenart::SekundenImRaster && !zeittakt;
-        return Abrechnen(entgelt, zeit, par.Dauer,
-                         TSekundenTakt{kern.FGanz, n, imRaster ? 0 : kern.Raster}, tabelle, heute);
-    }
-    return Abrechnen(entgelt, zeit, par.Dauer, TGanzTakt{nullptr, kern.FGanz, n, &kern}, tabelle,
-                     heute);
+    const double entgelt = zeile.Kern.EntgeltInland[par.Tag == TagWerktag ? 0 : 1];
+    const auto bisStundenende = [&] { return uhrzeit.Rest; };
+    return Abrechnen(entgelt, uhrzeit.Stunde, bisStundenende, par.Dauer, takt, tabelle, heute);
 }
 
 // The same from the line's texts, which raise what they raise. Kept apart, so that the
@@ -457,11 +457,26 @@ double KostenInland(const std::string& zeit, const TParameter& par, const TAnbie
                     const IUhr& uhr) {
     const TZeilenzahlen* zeile = Zeilenzahlen(rec, par.Tarifindex);
     if (zeile && zeile->Kern.Lueckenlos) {
-        const double kosten = InlandKompiliert(zeit, par, rec, *zeile, uhr);
-        if (std::isfinite(kosten)) [[likely]]
-            return kosten;
-        if (!std::isnan(kosten))
-            UnendlichMelden();
+        // The texts answer a time text in another form or beyond the day, and N where it
+        // was no whole number; they raise the errors.
+        const TUhrzeit uhrzeit = UhrzeitLesen(zeit);
+        const TZeilenkern& kern = zeile->Kern;
+        const bool zeittakt = IstZeittakt(rec.Netzvorwahl.view());
+        if (uhrzeit.Einfach && uhrzeit.Stunde < StundenProTag &&
+            (zeittakt || kern.Gelesen(ZahlNGanz))) {
+            const int n = zeittakt ? 0 : kern.NGanz;
+            if (kern.Sekundentakt()) {
+                // Charged in whole seconds, the call leaves nothing to the texts. Stretches
+                // that lie on the grid need no rounding to it.
+                const bool imRaster = kern.Strecken == TStreckenart::SekundenImRaster && !zeittakt;
+                const TSekundenTakt takt{kern.FGanz, n, imRaster ? 0 : kern.Raster};
+                return Endlich(InlandKompiliert(uhrzeit, par, *zeile, takt, uhr));
+            }
+            const double kosten = InlandKompiliert(uhrzeit, par, *zeile,
+                                                   TGanzTakt{nullptr, kern.FGanz, n, &kern}, uhr);
+            if (!std::isnan(kosten))
+                return Endlich(kosten);
+        }
     }
     return Endlich(InlandGelesen(zeit, par, rec, uhr));
 }

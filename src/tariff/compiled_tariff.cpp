@@ -308,7 +308,8 @@ void ZeileUebersetzen(const TAnbieterDaten& rec, std::size_t index, TZeilenwerte
           std::pair{&t.FGanz, ZahlFGanz}, std::pair{&t.NGanz, ZahlNGanz}})
         if (zahl->Gelesen())
             k.Taktzahlen |= bit;
-    if (k.Gelesen(k.Blockzahlen() | ZahlFGanz) && k.F != 0 && k.F == k.FGanz)
+    if (k.Gelesen(k.Blockzahlen() | ZahlFGanz) && k.F == k.FGanz && k.FGanz >= 1 &&
+        k.FGanz <= SekundenProStunde)
         k.Strecken = TStreckenart::Sekunden;
     for (std::size_t i = 0; i < 2; ++i) {
         k.EntgeltInland[i] = GelesenOderNaN(w.EntgeltInland[i]);

@@ -25,18 +25,19 @@ namespace brisomat {
 inline constexpr int StundenProTag = 24;
 inline constexpr int SekundenProStunde = 3600;
 
-// Whole seconds as minutes, s / 60: read from a table for the seconds of up to an hour, which
-// holds the very quotients the division gives, so that a stretch's cost does not wait for a
-// division.
+// The seconds 0 to 3,600 as minutes, s / 60: the very quotients the division gives, so
+// that a stretch's cost does not wait for a division.
+inline constexpr auto MinutenInDerStunde = [] {
+    std::array<double, SekundenProStunde + 1> minuten{};
+    for (int s = 0; s <= SekundenProStunde; ++s)
+        minuten[static_cast<std::size_t>(s)] = static_cast<double>(s) / 60;
+    return minuten;
+}();
+
+// Whole seconds as minutes, s / 60.
 inline double Minuten(int sekunden) {
-    static constexpr auto Tabelle = [] {
-        std::array<double, SekundenProStunde + 1> minuten{};
-        for (int s = 0; s <= SekundenProStunde; ++s)
-            minuten[static_cast<std::size_t>(s)] = static_cast<double>(s) / 60;
-        return minuten;
-    }();
     if (static_cast<unsigned>(sekunden) <= static_cast<unsigned>(SekundenProStunde))
-        return Tabelle[static_cast<std::size_t>(sekunden)];
+        return MinutenInDerStunde[static_cast<std::size_t>(sekunden)];
     return static_cast<double>(sekunden) / 60;
 }
 
@@ -112,8 +113,8 @@ inline constexpr std::uint8_t ZahlNGanz = 16;
 // How the stretches of a call are charged on a line.
 enum class TStreckenart : std::uint8_t {
     Dezimal, // from F, N and the block length as decimal numbers
-    // A block code whose numbers were read and whose F is FGanz, a whole number of seconds:
-    // its stretches are charged in whole seconds.
+    // A block code whose numbers were read and whose F is FGanz, a whole number of seconds
+    // from 1 to 3,600: its stretches are charged in whole seconds.
     Sekunden,
     // The same, and N is the block length and divides the hour: every stretch of a
     // domestic call, cut on the N grid, lies on the block grid already.

@@ -210,7 +210,9 @@ public:
                      "0#0.084", "",
                      // whole seconds at the integer range's ends, and grids of 1 or none
                      "2147483647#1", "2147483647#2", "3000000000#1", "1.5#60", "60#1.2", "60#0.4",
-                     "60#-5", "60#2000000000", "1#2000000000", "31#1"});
+                     "60#-5", "60#2000000000", "1#2000000000", "31#1",
+                     // a first block of a whole hour, and one beyond it
+                     "3600#1", "3601#60"});
     }
 
     std::string Entgelt() {
