@@ -10,7 +10,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -180,12 +179,14 @@ inline TUhrzeit UhrzeitLesen(const std::string& zeit) {
     if (laenge != 7 && laenge != 8)
         return {};
     // The text as eight bytes "HH:MM:SS", a one-digit hour with "0" before it; the first
-    // character in the lowest byte. Eight bytes are there to read: a string ends in a null
-    // character after its text.
-    std::uint64_t text = 0;
-    std::memcpy(&text, zeit.c_str(), sizeof text);
-    if (laenge == 7)
-        text = text << 8 | '0';
+    // character in the lowest byte. Put together character by character from the end: one
+    // wide read of a text just written in parts would wait until every part is written.
+    const auto* ende = reinterpret_cast<const unsigned char*>(zeit.data()) + laenge;
+    const auto zeichen = [ende](int platz) {
+        return std::uint64_t{ende[platz - 8]} << (8 * platz);
+    };
+    const std::uint64_t text = (laenge == 8 ? zeichen(0) : '0') | zeichen(1) | zeichen(2) |
+                               zeichen(3) | zeichen(4) | zeichen(5) | zeichen(6) | zeichen(7);
     // Against "00:00:00" each digit leaves its value 0 to 9 and each colon 0. A byte beyond
     // that sets its top bit, or sets it when 118 (a digit's place) or 127 (a colon's) is
     // added; no byte below 128 carries into the next.

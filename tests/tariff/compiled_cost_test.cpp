@@ -356,6 +356,36 @@ TEST(CompiledCost, TimeTextsOfEveryFormAsTheTextReader) {
             << "'" << zeit << "'";
 }
 
+// A plain time text, short or long, is priced by the compiled line alone, on a line charged
+// in whole seconds and on one charged in decimals (a first block beyond an hour): given the
+// numbers of other texts, the line answers with theirs. Any other form is read from the
+// record's own texts.
+TEST(CompiledCost, PlainTimeTextsArePricedByTheCompiledLine) {
+    for (const char* takt : {"60#1", "3601#60"}) {
+        const auto anbieter = [takt](const std::string& preis) {
+            TAnbieterDaten rec;
+            rec.Netzvorwahl = "01010";
+            const std::string band = "01#0024#" + preis + "#";
+            rec.Tarife.assign(TarifzeilenFestnetz, TTarife{takt, "", band, band, ""});
+            return rec;
+        };
+        TAnbieterDaten rec = anbieter("0.05");
+        const TAnbieterDaten andere = anbieter("0.09");
+        rec.Tarife.TarifwerteSetzen(TarifeUebersetzen(andere));
+        TParameter par;
+        par.Tarifindex = TarifindexFern;
+        par.Dauer = 600;
+        for (const char* zeit : {"9:55:00", "09:55:00", "23:59:59", "0:00:00"})
+            EXPECT_EQ(KostenInland(zeit, par, rec, Freitag),
+                      textlesend::KostenInland(zeit, par, andere, Freitag))
+                << takt << " at " << zeit;
+        for (const char* zeit : {"9:0:000", "19:3:000"})
+            EXPECT_EQ(KostenInland(zeit, par, rec, Freitag),
+                      textlesend::KostenInland(zeit, par, anbieter("0.05"), Freitag))
+                << takt << " at " << zeit;
+    }
+}
+
 // The table of minutes holds the quotient the division gives for every second of an hour;
 // seconds beyond it are divided.
 TEST(CompiledCost, MinutesAreTheQuotientsOfTheDivision) {
