@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -179,14 +180,19 @@ inline TUhrzeit UhrzeitLesen(const std::string& zeit) {
     if (laenge != 7 && laenge != 8)
         return {};
     // The text as eight bytes "HH:MM:SS", a one-digit hour with "0" before it; the first
-    // character in the lowest byte. Put together character by character from the end: one
-    // wide read of a text just written in parts would wait until every part is written.
-    const auto* ende = reinterpret_cast<const unsigned char*>(zeit.data()) + laenge;
-    const auto zeichen = [ende](int platz) {
-        return std::uint64_t{ende[platz - 8]} << (8 * platz);
+    // character in the lowest byte. Read in parts that each lie within the first or the last
+    // four characters: a short text is mostly written as those two, and a read across both
+    // would wait until a text just written is all in place.
+    const char* zeichen = zeit.data();
+    const auto teil = [zeichen](std::size_t von, auto breite) {
+        std::memcpy(&breite, zeichen + von, sizeof breite);
+        return std::uint64_t{breite};
     };
-    const std::uint64_t text = (laenge == 8 ? zeichen(0) : '0') | zeichen(1) | zeichen(2) |
-                               zeichen(3) | zeichen(4) | zeichen(5) | zeichen(6) | zeichen(7);
+    const std::uint64_t kopf = teil(0, std::uint16_t{});
+    const std::uint64_t schwanz = teil(laenge - 4, std::uint32_t{}) << 32;
+    const std::uint64_t text = laenge == 8
+                                   ? kopf | teil(2, std::uint16_t{}) << 16 | schwanz
+                                   : '0' | kopf << 8 | teil(2, std::uint8_t{}) << 24 | schwanz;
     // Against "00:00:00" each digit leaves its value 0 to 9 and each colon 0. A byte beyond
     // that sets its top bit, or sets it when 118 (a digit's place) or 127 (a colon's) is
     // added; no byte below 128 carries into the next.
