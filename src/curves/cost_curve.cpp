@@ -14,7 +14,6 @@
 namespace brisomat {
 namespace {
 
-constexpr int StundenProTag = 24;
 constexpr int Stellen = 6;
 constexpr double MikroJeEuro = 1e6;
 // Beyond this the product × 10^6 loses whole millionths; FormatBetrag decides.
